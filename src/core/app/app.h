@@ -1,0 +1,49 @@
+#pragma once
+// The whole program state the handlers work on: the window's controls, the program-wide
+// values, the obstacle list and the regional number settings.
+#include <string>
+#include <string_view>
+
+#include "app/dialogs.h"
+#include "app/globals.h"
+#include "app/window_state.h"
+#include "input/number_format.h"
+#include "trajectory/canvas.h"
+#include "trajectory/obstacles.h"
+
+namespace kretos {
+
+struct App {
+    explicit App(Dialogs* dialogs = nullptr) : dialogs(dialogs ? dialogs : &noDialogs) {}
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    FormatSettings fmt;
+    WindowState w;
+    Globals g;
+    ObstacleList Przeszkody;
+    Dialogs* dialogs;
+    bool firstActivationDone = false;
+    // What PageControl1's tabs and frame take from its size (design: 977 x 600 gives pages of
+    // 969 x 571). The gui replaces it with what its own tab widget takes.
+    Geometry pageControlFrame{0, 0, 8, 29};
+    Canvas image1;      // the profile picture of Image1
+    Canvas imageKreska; // the marker picture of Image_Kreska
+    // Bumped on every full repaint of image1, so the gui knows when to replay it whole;
+    // between repaints the obstacle buttons only append operations.
+    unsigned long long image1Generation = 0;
+
+    // parse number of a control's text.
+    double num(const Control& c) const { return parseNumber(c.text, fmt); }
+    double num(std::string_view text) const { return parseNumber(text, fmt); }
+    // A value written with a pattern ("0.00" is 2).
+    std::string fmtNum(double value, int decimals) const {
+        return formatNumber(value, decimals, fmt);
+    }
+    void write(Control& c, double value, int decimals) const { c.text = fmtNum(value, decimals); }
+
+private:
+    NoDialogs noDialogs;
+};
+
+} // namespace kretos

@@ -1,0 +1,40 @@
+#pragma once
+// What the core asks of the user through the gui; tests replace it with a scripted fake.
+#include <optional>
+#include <string>
+
+namespace kretos {
+
+struct FileDialogRequest {
+    std::string title;
+    std::string filter;           // "Description|*.ext"
+    std::string defaultExtension; // appended to a name typed without one
+    std::string fileName;         // proposed name
+    bool overwritePrompt = false;
+};
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // A plain message box with OK.
+    virtual void message(const std::string& text) = 0;
+    // A warning question with Yes and No; true for Yes.
+    virtual bool askYesNo(const std::string& text, const std::string& title) = 0;
+    // nullopt when the user cancels.
+    virtual std::optional<std::string> openFileName(const FileDialogRequest& request) = 0;
+    virtual std::optional<std::string> saveFileName(const FileDialogRequest& request) = 0;
+    // Opens a document with the desktop's application for its type; failures are silent.
+    virtual void openDocument(const std::string& path) = 0;
+};
+
+// Answers nothing and records nothing: for headless use where no question can come up.
+class NoDialogs : public Dialogs {
+public:
+    void message(const std::string&) override {}
+    bool askYesNo(const std::string&, const std::string&) override { return false; }
+    std::optional<std::string> openFileName(const FileDialogRequest&) override { return {}; }
+    std::optional<std::string> saveFileName(const FileDialogRequest&) override { return {}; }
+    void openDocument(const std::string&) override {}
+};
+
+} // namespace kretos

@@ -1,0 +1,36 @@
+#pragma once
+// The window's events as the gui (and the batch calculator) deliver them, mapped to handlers.
+// Each function runs the handlers bound to that event in the order the window runs them.
+#include <string_view>
+
+namespace kretos {
+struct App;
+
+// Focus leaves a control (a field, a button, the page TabRurociag).
+void onExit(App& app, std::string_view control);
+// Focus enters a control (TabTrajektoria, B_OblNapr).
+void onEnter(App& app, std::string_view control);
+// A button or label is clicked.
+void onClick(App& app, std::string_view control);
+// The selection of a list changes by the user (CB_balast).
+void onListChange(App& app, std::string_view control);
+// PageControl1's page changed to PageControl1.itemIndex; runs the recomputation and, for the
+// stress page, its show handler.
+void onPageChange(App& app);
+// Form1 resized (Form1.clientWidth/clientHeight already set).
+void onResize(App& app);
+// Form1 becomes the active window.
+void DomyslnaZakladka(App& app);
+
+// About panel.
+void Pom_OprogramieClick(App& app);
+void L_ZamknijOprogClick(App& app);
+void Button1Click(App& app);
+
+// "Zakończ program": true when the user confirms that the program ends.
+bool Menu_Zakoncz(App& app);
+// "Obsługa programu": opens Pomoc/Pomoc.pdf beside the executable. programDir without a
+// trailing separator.
+void Menu_Pomoc_Obsluga(App& app, std::string_view programDir);
+
+} // namespace kretos

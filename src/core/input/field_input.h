@@ -1,0 +1,28 @@
+#pragma once
+// The key filter and the exit step of the numeric input fields.
+#include <string>
+#include <string_view>
+
+namespace kretos {
+struct App;
+struct FieldSpec;
+struct FormatSettings;
+
+struct KeyResult {
+    enum Action { Pass, Discard, FocusNext };
+    Action action = Discard;
+    std::string insert;          // what reaches the field (Pass); empty for backspace
+    const char* next = nullptr;  // the field to focus (FocusNext)
+};
+
+inline constexpr char32_t kBackspace = 8;
+inline constexpr char32_t kEnter = 13;
+
+// What a typed character does in a field holding currentText.
+KeyResult filterKey(const FieldSpec& field, std::string_view currentText, char32_t ch,
+                    const FormatSettings& fs);
+
+// The exit step of a field that has one: default for an empty text, then its pattern.
+void runExitStep(App& app, const FieldSpec& field);
+
+} // namespace kretos

@@ -1,0 +1,39 @@
+#pragma once
+// Errors that end a handler and reach the top-level error box.
+#include <stdexcept>
+#include <string>
+
+namespace kretos {
+
+// Base of every error a handler may raise. what() is the message the error box shows
+// (the box adds the full stop).
+class KretosError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The conversion error of parse number: "<text>" is an invalid float
+class ConvertError : public KretosError {
+public:
+    explicit ConvertError(const std::string& text)
+        : KretosError("\"" + text + "\" is an invalid float") {}
+};
+
+class DivisionByZeroError : public KretosError {
+public:
+    DivisionByZeroError() : KretosError("Floating point division by zero") {}
+};
+
+class InvalidOperationError : public KretosError {
+public:
+    InvalidOperationError() : KretosError("Invalid floating point operation") {}
+};
+
+// A computation that cannot go on for a reason of its own (no convergence, a non-positive
+// pulling tension); the message is Polish and complete.
+class ComputationError : public KretosError {
+public:
+    using KretosError::KretosError;
+};
+
+} // namespace kretos

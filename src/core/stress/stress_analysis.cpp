@@ -1,0 +1,244 @@
+#include "stress/stress_analysis.h"
+
+#include <array>
+#include <cmath>
+
+#include "app/app.h"
+#include "math/checked.h"
+
+namespace kretos {
+namespace {
+
+constexpr const char* kOk = "Prawidłowo - naprężenia mniejsze od dopuszczalnych!";
+
+std::string pointMessage(const char* before, char point, const char* after) {
+    return std::string(before) + point + after;
+}
+
+// Vehicle load on the pipe, kPa, by the cover H in m; zero outside each formula's range.
+double vehicleLoad(int vehicles, double H) {
+    using checked::le;
+    switch (vehicles) {
+    case 1: // cars
+        if (!le(H, 4)) return 0;
+        return 1024.50674230557 + 2288.2856611904 * H - 748.674233790233 * std::pow(H, 2) +
+               212.449130791778 * std::pow(H, 3) - 34.0534741842757 * std::pow(H, 4) +
+               2.26298801547932 * std::pow(H, 5) - 2695.59838308278 * checked::sqrt(H);
+    case 2: // trams
+        if (!le(H, 8)) return 0;
+        return -0.001 * std::pow(H, 5) + 0.0197 * std::pow(H, 4) - 0.1309 * std::pow(H, 3) +
+               0.3343 * std::pow(H, 2) - 1.2321 * H + 11.346;
+    case 3: // railway
+        if (!le(H, 8)) return 0;
+        return 0.0256 * std::pow(H, 5) - 0.618 * std::pow(H, 4) + 5.4458 * std::pow(H, 3) -
+               19.875 * std::pow(H, 2) + 13.567 * H + 80.403;
+    default: // none
+        return 0;
+    }
+}
+
+// Thin-wall hoop stress p*D/2t, MPa, from a pressure in kPa.
+double hoopStress(double D, double GrS, double pressure) {
+    return checked::div(D * pressure / 1000, GrS * 2 / 1000) / 1000;
+}
+
+void operatingStresses(App& app, double poi);
+
+} // namespace
+
+void B_OblNaprClick(App& app) {
+    if (app.w.LE_DopNapZgin.text.empty()) {
+        app.dialogs->message("Najpierw wykonaj obliczenia w panelu \"Dane wyjściowe\"");
+        return;
+    }
+    computeInstallationStresses(app);
+}
+
+void computeInstallationStresses(App& app) {
+    WindowState& w = app.w;
+    Globals& g = app.g;
+    using checked::div;
+    using checked::gt;
+    std::string& status = w.LE_Naprez_Status.text;
+
+    w.LE_NaprZginG.text = w.LE_DopNapZgin.text;
+    status = kOk;
+    g.DNZ = app.num(w.LE_NaprZginG);
+
+    struct Point {
+        char name;
+        double* Nr;
+        double* Nz;
+        double* No;
+        Control* tension;
+        Control* bending;
+        Control* pressure;
+        Control* hoop;
+        Control* rz;
+        Control* rzo;
+    };
+    const std::array<Point, 4> points = {{
+        {'B', &g.NrB, &g.NzB, &g.NoB, &w.LE_NaprRozcB, &w.LE_NaprZginB, &w.LE_CisnRoznB,
+         &w.LE_NaprObwB, &w.LE_NaprLaczRZB, &w.LE_NaprLaczRZOB},
+        {'C', &g.NrC, &g.NzC, &g.NoC, &w.LE_NaprRozcC, &w.LE_NaprZginC, &w.LE_CisnRoznC,
+         &w.LE_NaprObwC, &w.LE_NaprLaczRZC, &w.LE_NaprLaczRZOC},
+        {'D', &g.NrD, &g.NzD, &g.NoD, &w.LE_NaprRozcD, &w.LE_NaprZginD, &w.LE_CisnRoznD,
+         &w.LE_NaprObwD, &w.LE_NaprLaczRZD, &w.LE_NaprLaczRZOD},
+        {'E', &g.NrE, &g.NzE, &g.NoE, &w.LE_NaprRozcE, &w.LE_NaprZginE, &w.LE_CisnRoznE,
+         &w.LE_NaprObwE, &w.LE_NaprLaczRZE, &w.LE_NaprLaczRZOE},
+    }};
+
+    // Tensile stress from the pull force at each point.
+    g.DNR = g.SMYS * 0.9;
+    app.write(w.LE_NaprRozcG, g.DNR, 2);
+    const std::array<double, 4> force = {g.Tb, g.Tc, g.dTdc + g.Tc, g.Te};
+    for (size_t i = 0; i < 4; ++i) {
+        const Point& p = points[i];
+        *p.Nr = div(force[i], g.Ast) / 1000;
+        app.write(*p.tension, *p.Nr, 2);
+        if (gt(*p.Nr, g.DNR))
+            status = pointMessage("Naprężenie rozciągające w punkcie ", p.name,
+                                  " większe od granicznego!");
+    }
+
+    // Bending stress: both ends of an arc take that arc's stress.
+    for (size_t i = 0; i < 4; ++i) {
+        const Point& p = points[i];
+        *p.Nz = div(g.D * g.E / 1000, (i < 2 ? g.pgwe : g.pgwy) * 2);
+        app.write(*p.bending, *p.Nz, 2);
+        if (gt(*p.Nz, g.DNZ))
+            status = pointMessage("Naprężenie zginające w punkcie ", p.name,
+                                  " większe od granicznego!");
+    }
+
+    // External differential pressure over each point, from the higher ground level, and the
+    // hoop stress it causes; processed in the order D, C, E, B.
+    const double cop = app.num(w.LE_Ciezar_ObjPluczki);
+    const double cow = app.num(w.LE_CiezarObjWody);
+    const double chk = app.num(w.LE_CisnHK);
+    const std::array<double, 4> head = {g.Hmax - g.hCB, g.Hmax, g.Hmax, g.Hmax - g.hED};
+    for (size_t idx : {2u, 1u, 3u, 0u}) { // D, C, E, B
+        const Point& p = points[idx];
+        const double hgt = head[idx];
+        double Cr;
+        if (w.CB_balast.itemIndex == 0)
+            Cr = hgt * cop + chk; // empty pipe
+        else if (w.CB_cieczbalast.itemIndex == 1)
+            Cr = chk; // full of drilling fluid: only the hydrokinetic pressure is left
+        else
+            Cr = (cop - cow) * hgt + chk; // full of water
+        app.write(*p.pressure, Cr, 2);
+        *p.No = hoopStress(g.D, g.GrS, Cr);
+        app.write(*p.hoop, *p.No, 2);
+    }
+
+    // Critical hoop buckling stress.
+    const double ratio = div(g.GrS, g.D);
+    const double Fhe = ratio * ratio * g.E * 0.88;
+    if (checked::le(Fhe, 0.55 * g.SMYS))
+        g.Fhc = Fhe;
+    else if (checked::le(Fhe, 1.6 * g.SMYS))
+        g.Fhc = 0.45 * g.SMYS + 0.18 * Fhe;
+    else if (checked::le(Fhe, 6.2 * g.SMYS))
+        g.Fhc = div(1.31 * g.SMYS, div(g.SMYS, Fhe) + 1.15);
+    else
+        g.Fhc = g.SMYS;
+    app.write(w.LE_NaprObwG, g.Fhc / 1.5, 2);
+    for (const Point& p : points)
+        if (gt(*p.No, g.Fhc / 1.5))
+            status = pointMessage("Naprężenie obwodowe w punkcie ", p.name,
+                                  " większe od granicznego!");
+
+    w.LE_NaprLaczRZG.text = "1,0000";
+    w.LE_NaprLaczRZOG.text = "1,0000";
+
+    // Tensile + bending.
+    for (const Point& p : points) {
+        const double rz = div(*p.Nr, g.SMYS * 0.9) + div(*p.Nz, g.DNZ);
+        app.write(*p.rz, rz, 4);
+        if (gt(rz, 1))
+            status = pointMessage("Niespełnione kryterium naprężeń łączonych w punkcie ", p.name,
+                                  "!");
+    }
+
+    // Tensile + bending + hoop.
+    const double poi = app.num(w.LE_WspPoissona);
+    for (const Point& p : points) {
+        const double a = (*p.Nz + *p.Nr - *p.No * 0.5) * div(1.25, g.SMYS);
+        const double b = div(*p.No * 1.5, g.Fhc);
+        const double rzo = a * a + b * b + poi * 2 * std::fabs(a) * b;
+        app.write(*p.rzo, rzo, 4);
+        if (gt(rzo, 1))
+            status = pointMessage("Niespełnione kryterium naprężeń łączonych w punkcie ", p.name,
+                                  "!");
+    }
+
+    operatingStresses(app, poi);
+}
+
+namespace {
+
+void operatingStresses(App& app, double poi) {
+    WindowState& w = app.w;
+    Globals& g = app.g;
+    using checked::gt;
+    std::string& status = w.LE_Naprez_Status.text;
+
+    const double Nzek = gt(g.NzC, g.NzE) ? g.NzC : g.NzE; // the tighter arc
+
+    // Thermal stress, signed: positive when the pipe is colder in service.
+    const double tempM = app.num(w.LE_TempMont);
+    const double tempE = app.num(w.LE_TempEkspl);
+    const double napT = (tempM - tempE) * g.E * 1.2e-05;
+    app.write(w.LE_NaprTermiczne, std::fabs(napT), 2);
+
+    const double pW = app.num(w.LE_CisnWewnR) * 100; // bar to kPa
+    const double slupW = app.num(w.LE_wodaGrunt);
+    const double slupC = app.num(w.LE_SlupWody);
+    const double obcWd = app.num(w.LE_CiezarObjWody) * (slupC + slupW);
+
+    // Earth load; the groundwater column is weighted with a fixed 11 kN/m3.
+    const double H = app.num(w.LE_WysokGrunt);
+    const double cobjG = app.num(w.LE_gestGrunt);
+    const double obcGr = cobjG * (H - slupW) + slupW * 11;
+    const double obcPoj = vehicleLoad(w.CB_pojazdyObc.itemIndex, H);
+
+    const double sumaOb = app.num(w.LE_podcisn) * 100 + (obcGr + obcPoj + obcWd);
+    app.write(w.LE_sumObcRury, sumaOb, 1);
+
+    const double NoOb = hoopStress(g.D, g.GrS, sumaOb);
+    app.write(w.LE_NaprObwodObc, NoOb, 2);
+    if (gt(NoOb, g.Fhc / 1.5)) status = "Naprężenie obwodowe od obciążenia większe od krytycznego!";
+
+    const double NlOb = napT - Nzek - poi * NoOb;
+    const double nscOB = std::fabs((NoOb - NlOb) * 0.5);
+    app.write(w.LE_NaprScinObc, nscOB, 2);
+    const double dopsc = g.SMYS * 0.45;
+    if (gt(nscOB, dopsc))
+        status = "Naprężenie ścinające od obciążenia większe od dopuszczalnego!";
+
+    const double NoCW = hoopStress(g.D, g.GrS, pW);
+    const double NlCW = napT - Nzek + poi * NoCW;
+    const double nscCW = std::fabs((NoCW - NlCW) * 0.5);
+    if (gt(pW, 0))
+        app.write(w.LE_NaprScin, nscCW, 2);
+    else
+        w.LE_NaprScin.text = "0,00";
+    app.write(w.LE_DopNaprScin, dopsc, 2);
+    // Checked with the computed value also when no internal pressure is shown.
+    if (gt(nscCW, dopsc))
+        status = "Naprężenie ścinające od ciśn. wewn. większe od dopuszczalnego!";
+
+    app.write(w.LE_DopNapObwod, g.Fhc / 1.5, 2);
+}
+
+} // namespace
+
+void computeOperatingStresses(App& app) { operatingStresses(app, app.num(app.w.LE_WspPoissona)); }
+
+void TS_AnalizaNaprezenShow(App& app) {
+    // The deepest point's depth less the pipe radius, until the user sets a cover.
+    if (app.g.przykGRecznie == 0) app.write(app.w.LE_WysokGrunt, app.g.Hmax - app.g.D / 2000, 1);
+}
+
+} // namespace kretos

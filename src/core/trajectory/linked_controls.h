@@ -1,0 +1,15 @@
+#pragma once
+// The four up-downs beside the depths and angles, and the two link boxes.
+namespace kretos {
+struct App;
+
+void UD_Traj_HweChanging(App& app);
+void UD_Traj_HwyChanging(App& app);
+void UD_Traj_KatWeChanging(App& app);
+void UD_Traj_KatWyChanging(App& app);
+void CB_PolaczHClick(App& app);
+void CB_PolaczKClick(App& app);
+// Click of any of the four up-downs: the link prologue, then the recomputation from step 8.
+void RysujTraj_Click(App& app);
+
+} // namespace kretos

@@ -1,0 +1,36 @@
+#pragma once
+// The obstacle list Przeszkody: points under the crossing that the user marks on the profile.
+#include <cstddef>
+#include <vector>
+
+namespace kretos {
+
+struct Obstacle {
+    double zagl = 0.0;     // m, depth below the entry level, as entered
+    double odleg = 0.0;    // m, horizontal distance from F, as entered
+    double wybrana = 0.0;  // 1.0 when last shown by ">" at its station
+    double usunieta = 0.0; // 1.0 when deleted; the entry stays in the list
+};
+
+// Never empty: it starts with one all-zero entry, which the first added obstacle overwrites.
+class ObstacleList {
+public:
+    ObstacleList() { setUp(); }
+
+    void setUp();
+    void add(double zagl, double odleg);
+    void markDeleted(std::size_t index) { entries_.at(index).usunieta = 1.0; }
+    void setChosen(std::size_t index, bool chosen) { entries_.at(index).wybrana = chosen ? 1.0 : 0.0; }
+    // Replaces the whole list (opening a project). An empty list is kept as the start entry.
+    void replace(std::vector<Obstacle> entries);
+
+    const std::vector<Obstacle>& entries() const { return entries_; }
+    int highestIndex() const { return static_cast<int>(entries_.size()) - 1; }
+    bool startEntryUntouched() const { return startEntry_; }
+
+private:
+    std::vector<Obstacle> entries_;
+    bool startEntry_ = true;
+};
+
+} // namespace kretos
