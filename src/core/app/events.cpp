@@ -17,7 +17,7 @@ namespace {
 
 // Controls whose exit runs the trajectory recomputation besides the geometry fields.
 constexpr std::array kRecomputeOnExit = {
-    "LabeledEdit1", "LabeledEdit2",   "LabeledEdit3",   "LabeledEdit4",
+    "LabeledEdit1",  "LabeledEdit2",  "LabeledEdit3",     "LabeledEdit4",
     "B_UsunPrzeszk", "LE_sumObcRury", "LE_NaprTermiczne", "LE_NaprObwodObc",
 };
 
@@ -31,8 +31,10 @@ bool oneOf(std::string_view name, const auto& names) {
 
 void onExit(App& app, std::string_view control) {
     if (const FieldSpec* f = findField(control)) {
-        if (f->exit == ExitKind::Recompute) RysujTraj(app);
-        else runExitStep(app, *f);
+        if (f->exit == ExitKind::Recompute)
+            RysujTraj(app);
+        else
+            runExitStep(app, *f);
     } else if (oneOf(control, kRecomputeOnExit)) {
         RysujTraj(app);
     } else if (control == "B_WprowadzPrzeszk") {
@@ -47,15 +49,24 @@ void onEnter(App& app, std::string_view control) {
 }
 
 void onClick(App& app, std::string_view control) {
-    if (control == "B_Obl_DNZ") B_Obl_DNZClick(app);
-    else if (control == "B_OblNapr") B_OblNaprClick(app);
-    else if (control == "B_WprowadzPrzeszk") B_WprowadzPrzeszkClick(app);
-    else if (control == "B_UsunPrzeszk") B_UsunPrzeszkClick(app);
-    else if (control == "B_NastepnaPrzesz") B_NastepnaPrzeszClick(app);
-    else if (control == "CB_PolaczH") CB_PolaczHClick(app);
-    else if (control == "CB_PolaczK") CB_PolaczKClick(app);
-    else if (control == "L_ZamknijOprog") L_ZamknijOprogClick(app);
-    else if (control == "Button1") Button1Click(app);
+    if (control == "B_Obl_DNZ")
+        B_Obl_DNZClick(app);
+    else if (control == "B_OblNapr")
+        B_OblNaprClick(app);
+    else if (control == "B_WprowadzPrzeszk")
+        B_WprowadzPrzeszkClick(app);
+    else if (control == "B_UsunPrzeszk")
+        B_UsunPrzeszkClick(app);
+    else if (control == "B_NastepnaPrzesz")
+        B_NastepnaPrzeszClick(app);
+    else if (control == "CB_PolaczH")
+        CB_PolaczHClick(app);
+    else if (control == "CB_PolaczK")
+        CB_PolaczKClick(app);
+    else if (control == "L_ZamknijOprog")
+        L_ZamknijOprogClick(app);
+    else if (control == "Button1")
+        Button1Click(app);
 }
 
 void onListChange(App& app, std::string_view control) {
@@ -68,7 +79,9 @@ void onPageChange(App& app) {
     RysujTraj(app);
 }
 
-void onResize(App& app) { RysujTraj(app); }
+void onResize(App& app) {
+    RysujTraj(app);
+}
 
 void DomyslnaZakladka(App& app) {
     if (!app.firstActivationDone) {
@@ -86,10 +99,16 @@ void Pom_OprogramieClick(App& app) {
     app.w.P_Oprogramie.visible = true;
 }
 
-void L_ZamknijOprogClick(App& app) { app.w.P_Oprogramie.visible = false; }
-void Button1Click(App& app) { app.w.P_Oprogramie.visible = false; }
+void L_ZamknijOprogClick(App& app) {
+    app.w.P_Oprogramie.visible = false;
+}
+void Button1Click(App& app) {
+    app.w.P_Oprogramie.visible = false;
+}
 
-bool Menu_Zakoncz(App& app) { return app.dialogs->askYesNo("Zamknąć program?", "KRETOS"); }
+bool Menu_Zakoncz(App& app) {
+    return app.dialogs->askYesNo("Zamknąć program?", "KRETOS");
+}
 
 void Menu_Pomoc_Obsluga(App& app, std::string_view programDir) {
     app.dialogs->openDocument(std::string(programDir) + "/Pomoc/Pomoc.pdf");

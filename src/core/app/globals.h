@@ -8,19 +8,19 @@ namespace kretos {
 
 struct Globals {
     // --- trajectory geometry (m, degrees) ---
-    double L = 0, alfa = 0, beta = 0; // FA distance; exit and entry angle after clamping
+    double L = 0, alfa = 0, beta = 0;  // FA distance; exit and entry angle after clamping
     double Hwe = 0, Hwy = 0, Hmax = 0; // depth of C below exit level, of D below entry level
     double mpg = 0;                    // minimum bend radius
     double L1 = 0, L5 = 0;             // horizontal lengths of BA and FE
     double hL1 = 0, hCB = 0, hL5 = 0, hED = 0; // vertical drops of BA, CB, FE, ED
-    double pgwe = 0, pgwy = 0;         // radii of arcs CB and ED
-    double L2 = 0, L3 = 0, L4 = 0;     // horizontal lengths of CB, DC (may be < 0), ED
-    int dPosH = 0, dPosK = 0;          // link offsets of the up-downs, position steps
+    double pgwe = 0, pgwy = 0;                 // radii of arcs CB and ED
+    double L2 = 0, L3 = 0, L4 = 0;             // horizontal lengths of CB, DC (may be < 0), ED
+    int dPosH = 0, dPosK = 0;                  // link offsets of the up-downs, position steps
 
     // --- drawing (pixels) ---
     int margX = 0, margY = 0, szerL3 = 0;
-    int szerRys = 0;    // drawing width W
-    double skala = 0;   // px per m
+    int szerRys = 0;  // drawing width W
+    double skala = 0; // px per m
     int maxSuwaka = 730;
 
     // --- linked up-downs: which of a pair was last about to change ---
@@ -35,14 +35,14 @@ struct Globals {
     // --- pull force (kN, kN/m, m, MPa) ---
     double D = 0, GrS = 0, SMYS = 0, E = 0; // mm, mm, MPa, MPa
     double wspo = 0, wspb = 0, grp = 0;
-    double Dm = 0, GrSm = 0;  // D and GrS in m
-    double Rmin = 0;          // smaller arc radius, m
-    double Nzmax = 0;         // bending stress at Rmin, MPa
-    double Ast = 0;           // steel cross-section, m2
-    double DSC = 0;           // allowable pull force, kN
+    double Dm = 0, GrSm = 0;              // D and GrS in m
+    double Rmin = 0;                      // smaller arc radius, m
+    double Nzmax = 0;                     // bending stress at Rmin, MPa
+    double Ast = 0;                       // steel cross-section, m2
+    double DSC = 0;                       // allowable pull force, kN
     double cstal = 0, crwo = 0, crpl = 0; // kN/m: empty, full of water, full of drilling fluid
-    double wypor = 0;         // buoyancy, kN/m
-    double cnetto = 0;        // net weight in the bore, kN/m, negative when the pipe floats
+    double wypor = 0;                     // buoyancy, kN/m
+    double cnetto = 0; // net weight in the bore, kN/m, negative when the pipe floats
     double lBA = 0, lCB = 0, lED = 0, lFE = 0;
     double tarcie = 0, opor = 0;
     double h = 0, I = 0, j = 0, T = 0, U = 0, X = 0, Y = 0, N = 0, Tsr = 0, zmT = 0;

@@ -6,7 +6,9 @@
 
 namespace kretos {
 
-int roundHalfEven(double x) { return static_cast<int>(std::nearbyint(x)); }
+int roundHalfEven(double x) {
+    return static_cast<int>(std::nearbyint(x));
+}
 
 void CentrujNaEkranie(App& app) {
     WindowState& w = app.w;
@@ -18,8 +20,8 @@ void CentrujNaEkranie(App& app) {
     w.PageControl1.clientHeight = w.PageControl1.geometry.height - app.pageControlFrame.height;
 
     // Every page has the size of TabDaneProj, the reference for all group boxes.
-    for (Control* page : {&w.TabDaneProj, &w.TabRurociag, &w.TabTrajektoria,
-                          &w.TS_AnalizaNaprezen}) {
+    for (Control* page :
+         {&w.TabDaneProj, &w.TabRurociag, &w.TabTrajektoria, &w.TS_AnalizaNaprezen}) {
         page->geometry.width = page->clientWidth = w.PageControl1.clientWidth;
         page->geometry.height = page->clientHeight = w.PageControl1.clientHeight;
     }

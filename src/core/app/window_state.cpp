@@ -83,9 +83,9 @@ WindowState::WindowState() {
     resultField(LE_DCA, "wytycznych DCA");
     RB_praktyki.checked = true;
     L_Grunt_DCA.text = "Rodzaj gruntu wg DCA:";
-    list(CB_Grunt_DCA, {"Piaski bardzo zagęszczone", "Piaski średnio zagęszczone",
-                        "Piaski o niskiej gęstości", "Iły spoiste", "Iły o średniej spoistości",
-                        "Iły o niskiej spoistości"});
+    list(CB_Grunt_DCA,
+         {"Piaski bardzo zagęszczone", "Piaski średnio zagęszczone", "Piaski o niskiej gęstości",
+          "Iły spoiste", "Iły o średniej spoistości", "Iły o niskiej spoistości"});
     B_Obl_DNZ.text = "OBLICZ";
     B_Obl_DNZ.tabStop = false;
     L_balastowanie.text = "Balastowanie:";
@@ -127,7 +127,8 @@ WindowState::WindowState() {
     B_NastepnaPrzesz.text = ">";
     B_NastepnaPrzesz.hint =
         "Przełącza pomiędzy  przeszkodami zlokalizowanymi na aktualnej pozycji suwaka";
-    for (Control* c : {&B_WprowadzPrzeszk, &B_UsunPrzeszk, &B_NastepnaPrzesz}) c->tabStop = false;
+    for (Control* c : {&B_WprowadzPrzeszk, &B_UsunPrzeszk, &B_NastepnaPrzesz})
+        c->tabStop = false;
     L_OdlgOpis.text = "Odcinek L5+L4 - odległość od punktu F [m]:";
     L_ZaglPrzew.text = "Zagłębienie osi przewiertu od poziomu wejścia [m]:";
     L_ZaglPrzesz.text = "Zagłębienie przeszkody od poziomu wejścia [m]:";
@@ -194,7 +195,7 @@ std::vector<const Control*> WindowState::all() const {
 }
 
 Control* WindowState::find(std::string_view name) {
-#define KRETOS_FIND_CONTROL(controlName, controlKind)                                             \
+#define KRETOS_FIND_CONTROL(controlName, controlKind)                                              \
     if (name == #controlName) return &controlName;
     KRETOS_CONTROLS(KRETOS_FIND_CONTROL)
 #undef KRETOS_FIND_CONTROL

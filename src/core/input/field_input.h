@@ -11,8 +11,8 @@ struct FormatSettings;
 struct KeyResult {
     enum Action { Pass, Discard, FocusNext };
     Action action = Discard;
-    std::string insert;          // what reaches the field (Pass); empty for backspace
-    const char* next = nullptr;  // the field to focus (FocusNext)
+    std::string insert;         // what reaches the field (Pass); empty for backspace
+    const char* next = nullptr; // the field to focus (FocusNext)
 };
 
 inline constexpr char32_t kBackspace = 8;

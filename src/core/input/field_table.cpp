@@ -17,12 +17,12 @@ constexpr std::array kFields = {
               "Grubość ścianki rury  bez powłoki", false, S, "LE_grubPowOchr"},
     FieldSpec{"LE_grubPowOchr", "Grubość powłoki zewn. [mm]:", "grp", "0,0", "0,0", 1,
               "Grubość zewnętrznej powłoki antykorozyjnej", false, S, "LE_SMYS"},
-    FieldSpec{"LE_SMYS", "Granica plastyczności stali [MPa]:", "SMYS", "290,0", "290,0", 1,
-              nullptr, false, S, "LE_modulE"},
+    FieldSpec{"LE_SMYS", "Granica plastyczności stali [MPa]:", "SMYS", "290,0", "290,0", 1, nullptr,
+              false, S, "LE_modulE"},
     FieldSpec{"LE_modulE", "Moduł sprężystości stali [MPa]:", "E", "206000,0", "206000,0", 1,
               nullptr, false, S, "LE_WspPoissona"},
-    FieldSpec{"LE_WspPoissona", "Współczynnik Poissona dla stali [-]:", "poi", "0,300", "0,300",
-              3, nullptr, false, S, "LE_OporPluczki"},
+    FieldSpec{"LE_WspPoissona", "Współczynnik Poissona dla stali [-]:", "poi", "0,300", "0,300", 3,
+              nullptr, false, S, "LE_OporPluczki"},
     FieldSpec{"LE_OporPluczki", "Jednostkowy opór płuczki [kPa]:", "jop", "0,345", "0,345", 3,
               nullptr, false, S, "LE_WspTarcia"},
     FieldSpec{"LE_WspTarcia", "Współczynnik tarcia rura-grunt [-]:", "wtrg", "0,300", "0,300", 3,
@@ -33,22 +33,21 @@ constexpr std::array kFields = {
               nullptr, false, S, "LE_Ciezar_ObjPluczki"},
     FieldSpec{"LE_Ciezar_ObjPluczki", "Ciężar objętościowy płuczki [kN/m3]:", "cop", "14,00",
               "14,00", 2, nullptr, false, S, "LE_CisnHK"},
-    FieldSpec{"LE_CisnHK", "Ciśnienie hydrokinetyczne [kPa]:", "chk", "70,00", "70,00", 2,
-              nullptr, false, S, "LE_WspObciazenia"},
+    FieldSpec{"LE_CisnHK", "Ciśnienie hydrokinetyczne [kPa]:", "chk", "70,00", "70,00", 2, nullptr,
+              false, S, "LE_WspObciazenia"},
     FieldSpec{"LE_WspObciazenia", "Współczynnik obciążenia [-]:", "wspo", "0,90", "0,90", 2,
               nullptr, false, S, "LE_WspBezpiecz"},
     FieldSpec{"LE_WspBezpiecz", "Współczynnik bezpieczeństwa [-]:", "wspb", "1,20", "1,20", 2,
               nullptr, false, S, "LE_Dz"},
     // page "Trajektoria przewiertu"
     FieldSpec{"LE_Traj_L", "Odległość FA [m] L=", "L", "200,0", nullptr, -1,
-              "Odległość pozioma pomiędzy punktem wejścia F i wyjścia A ", false, R,
-              "LE_prostyL5"},
+              "Odległość pozioma pomiędzy punktem wejścia F i wyjścia A ", false, R, "LE_prostyL5"},
     FieldSpec{"LE_prostyL5", "Odległość FE [m] L5=", "L5", "25,0", nullptr, -1,
-              "Odległość pozioma pomiędzy początkiem i końcem odcinka prostoliniowego FE", false,
-              R, "LE_prostyL1"},
+              "Odległość pozioma pomiędzy początkiem i końcem odcinka prostoliniowego FE", false, R,
+              "LE_prostyL1"},
     FieldSpec{"LE_prostyL1", "Odległość BA [m] L1=", "L1", "20,0", nullptr, -1,
-              "Odległość pozioma pomiędzy początkiem i końcem odcinka prostoliniowego BA", false,
-              R, "LE_Traj_MinR"},
+              "Odległość pozioma pomiędzy początkiem i końcem odcinka prostoliniowego BA", false, R,
+              "LE_Traj_MinR"},
     FieldSpec{"LE_Traj_MinR", "Min R gięcia rury [m]:", "mpg", "200,0", nullptr, -1,
               "Minimalny promień gięcia rury", false, R, "LE_Traj_Hwe"},
     FieldSpec{"LE_Traj_Hwe", "Zagłębienie punktu C [m] HC=", "Hwe", "12,0", nullptr, -1,
@@ -59,8 +58,8 @@ constexpr std::array kFields = {
               "Kąt wyjścia przewiertu w punkcie A ", false, R, "LE_Traj_beta"},
     FieldSpec{"LE_Traj_beta", "Kąt wejścia w punkcie F [°]:", "beta", "11,0", nullptr, -1,
               "Kąt wejścia przewiertu w punkcie F ", false, R, "LE_WprowOdlegPrzesz"},
-    FieldSpec{"LE_WprowOdlegPrzesz", "Odległość od punktu wejścia F [m]:", "odleg", "0,0", "0,0",
-              1, "Odległość przeszkody od punktu wejścia F", false, S, "LE_ZaglPrzesz"},
+    FieldSpec{"LE_WprowOdlegPrzesz", "Odległość od punktu wejścia F [m]:", "odleg", "0,0", "0,0", 1,
+              "Odległość przeszkody od punktu wejścia F", false, S, "LE_ZaglPrzesz"},
     FieldSpec{"LE_ZaglPrzesz", "Zagłębienie od poziomu wejścia [m]:", "zagl", "0,0", "0,0", 1,
               "Zagłębienie przeszkody od poziomu wejścia", false, S, "LE_WprowOdlegPrzesz"},
     // page "Analiza naprężeń"
@@ -85,7 +84,9 @@ constexpr std::array kFields = {
 
 } // namespace
 
-std::span<const FieldSpec> inputFields() { return kFields; }
+std::span<const FieldSpec> inputFields() {
+    return kFields;
+}
 
 const FieldSpec* findField(std::string_view name) {
     for (const auto& f : kFields)

@@ -7,21 +7,21 @@
 namespace kretos {
 
 enum class ExitKind {
-    ExitStep,   // default for an empty text, then the pattern
-    Recompute,  // a trajectory geometry field: leaving it runs the trajectory recomputation
+    ExitStep,  // default for an empty text, then the pattern
+    Recompute, // a trajectory geometry field: leaving it runs the trajectory recomputation
 };
 
 struct FieldSpec {
     const char* name;
     const char* caption;
-    const char* variable;     // report variable and the name other handlers use
+    const char* variable; // report variable and the name other handlers use
     const char* initialText;
-    const char* defaultText;  // put into an empty field by the exit step; nullptr for none
-    int pattern;              // decimals of the pattern; -1 for none
-    const char* hint;         // nullptr for no tool tip
+    const char* defaultText; // put into an empty field by the exit step; nullptr for none
+    int pattern;             // decimals of the pattern; -1 for none
+    const char* hint;        // nullptr for no tool tip
     bool minusAllowed;
     ExitKind exit;
-    const char* next;         // the field Enter moves the focus to
+    const char* next; // the field Enter moves the focus to
 };
 
 std::span<const FieldSpec> inputFields();

@@ -21,7 +21,9 @@ bool equalsNoCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The grammar on a text whose decimal point is already a '.', trimmed.
 std::optional<double> parseGrammar(std::string_view s) {
@@ -34,18 +36,21 @@ std::optional<double> parseGrammar(std::string_view s) {
 
     std::string intDigits, fracDigits, expDigits;
     bool expNegative = false, hasPoint = false;
-    while (i < s.size() && isDigit(s[i])) intDigits += s[i++];
+    while (i < s.size() && isDigit(s[i]))
+        intDigits += s[i++];
     if (i < s.size() && s[i] == '.') {
         hasPoint = true;
         ++i;
-        while (i < s.size() && isDigit(s[i])) fracDigits += s[i++];
+        while (i < s.size() && isDigit(s[i]))
+            fracDigits += s[i++];
     }
     // Either run of digits may be empty, but a lone sign or an empty text is no number.
     if (intDigits.empty() && !hasPoint) return std::nullopt;
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
         ++i;
         if (i < s.size() && (s[i] == '+' || s[i] == '-')) expNegative = s[i++] == '-';
-        while (i < s.size() && isDigit(s[i])) expDigits += s[i++];
+        while (i < s.size() && isDigit(s[i]))
+            expDigits += s[i++];
         if (expDigits.empty()) return std::nullopt;
     }
     if (i != s.size()) return std::nullopt;
@@ -61,8 +66,10 @@ std::optional<double> parseGrammar(std::string_view s) {
     if (ec == std::errc::result_out_of_range) {
         // Too large does not fit a 64-bit float; too small is read as zero.
         long exponent = 0;
-        if (expDigits.size() > 6) exponent = expNegative ? -1000000 : 1000000;
-        else if (!expDigits.empty()) exponent = std::stol(expDigits) * (expNegative ? -1 : 1);
+        if (expDigits.size() > 6)
+            exponent = expNegative ? -1000000 : 1000000;
+        else if (!expDigits.empty())
+            exponent = std::stol(expDigits) * (expNegative ? -1 : 1);
         const size_t lead = intDigits.find_first_not_of('0');
         const long magnitude = lead == std::string::npos
                                    ? exponent - static_cast<long>(fracDigits.find_first_not_of('0'))
@@ -89,8 +96,10 @@ std::optional<double> attempt(std::string_view text, const FormatSettings& fs) {
         if (pos != std::string::npos) s.replace(pos, dec.size(), ".");
     }
     size_t b = 0, e = s.size();
-    while (b < e && static_cast<unsigned char>(s[b]) <= 32) ++b;
-    while (e > b && static_cast<unsigned char>(s[e - 1]) <= 32) --e;
+    while (b < e && static_cast<unsigned char>(s[b]) <= 32)
+        ++b;
+    while (e > b && static_cast<unsigned char>(s[e - 1]) <= 32)
+        --e;
     return parseGrammar(std::string_view(s).substr(b, e - b));
 }
 
@@ -106,9 +115,12 @@ std::string replaceAll(std::string_view text, char from, char to) {
 double parseNumber(std::string_view text, const FormatSettings& fs) {
     if (auto v = attempt(text, fs)) return *v;
     std::string second;
-    if (fs.decimalSeparator == ",") second = replaceAll(text, '.', ',');
-    else if (fs.decimalSeparator == ".") second = replaceAll(text, ',', '.');
-    else throw ConvertError(std::string(text));
+    if (fs.decimalSeparator == ",")
+        second = replaceAll(text, '.', ',');
+    else if (fs.decimalSeparator == ".")
+        second = replaceAll(text, ',', '.');
+    else
+        throw ConvertError(std::string(text));
     if (auto v = attempt(second, fs)) return *v;
     throw ConvertError(second);
 }
@@ -119,8 +131,8 @@ std::string formatNumber(double value, int decimals, const FormatSettings& fs) {
 
     // 17 significant digits, correctly rounded: d.dddddddddddddddde±x
     char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value),
-                                   std::chars_format::scientific, 16);
+    const auto res =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 16);
     const std::string_view sci(buf, static_cast<size_t>(res.ptr - buf));
     const size_t ePos = sci.find('e');
     std::string digits;
@@ -141,9 +153,12 @@ std::string formatNumber(double value, int decimals, const FormatSettings& fs) {
     std::string kept = digits.substr(0, keepLen);
     if (digits[keepLen] >= '5') {
         int k = static_cast<int>(kept.size()) - 1;
-        while (k >= 0 && kept[k] == '9') kept[k--] = '0';
-        if (k >= 0) ++kept[k];
-        else kept.insert(0, 1, '1');
+        while (k >= 0 && kept[k] == '9')
+            kept[k--] = '0';
+        if (k >= 0)
+            ++kept[k];
+        else
+            kept.insert(0, 1, '1');
     }
     std::string intPart = kept.substr(0, kept.size() - decimals);
     const std::string fracPart = kept.substr(kept.size() - decimals);

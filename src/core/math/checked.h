@@ -9,7 +9,9 @@
 
 namespace kretos::checked {
 
-inline bool isNan(double x) { return std::isnan(x); }
+inline bool isNan(double x) {
+    return std::isnan(x);
+}
 
 // a / b. x/0 is a division by zero, 0/0 (and a NaN operand) an invalid operation.
 inline double div(double a, double b) {
@@ -42,10 +44,18 @@ inline double asin(double x) {
 inline void requireNumber(double a) {
     if (isNan(a)) throw InvalidOperationError();
 }
-inline bool gt(double a, double b) { return requireNumber(a), requireNumber(b), a > b; }
-inline bool ge(double a, double b) { return requireNumber(a), requireNumber(b), a >= b; }
-inline bool lt(double a, double b) { return requireNumber(a), requireNumber(b), a < b; }
-inline bool le(double a, double b) { return requireNumber(a), requireNumber(b), a <= b; }
+inline bool gt(double a, double b) {
+    return requireNumber(a), requireNumber(b), a > b;
+}
+inline bool ge(double a, double b) {
+    return requireNumber(a), requireNumber(b), a >= b;
+}
+inline bool lt(double a, double b) {
+    return requireNumber(a), requireNumber(b), a < b;
+}
+inline bool le(double a, double b) {
+    return requireNumber(a), requireNumber(b), a <= b;
+}
 
 // 1 / cosh(x) without overflow for large |x|.
 inline double sech(double x) {

@@ -105,7 +105,8 @@ const std::vector<std::string>& resultsBlockLines() {
         "Instalacyjne naprężenia zginające równe lub mniejsze od dopuszczalnego: [mnzw]",
         "Instalacyjne naprężenia obwodowe równe lub mniejsze od dopuszczalnego: [mnow]",
         "Spełniono kryterium naprężeń instalacyjnych łączonych: [mnlw]",
-        "Eksploatacyjne naprężenie obwodowe równe lub mniejsze od krytycznego naprężenia wyboczenia: [mnoe]",
+        "Eksploatacyjne naprężenie obwodowe równe lub mniejsze od krytycznego naprężenia "
+        "wyboczenia: [mnoe]",
         "Eksploatacyjne naprężenie ścinające równe lub mniejsze od dopuszczalnego: [mnse]",
     };
     return lines;

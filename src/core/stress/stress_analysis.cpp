@@ -15,6 +15,15 @@ std::string pointMessage(const char* before, char point, const char* after) {
     return std::string(before) + point + after;
 }
 
+// Thin-wall hoop stress p*D/2t, MPa, from a pressure in kPa.
+double hoopStress(double D, double GrS, double pressure) {
+    return checked::div(D * pressure / 1000, GrS * 2 / 1000) / 1000;
+}
+
+void operatingStresses(App& app, double poi);
+
+} // namespace
+
 // Vehicle load on the pipe, kPa, by the cover H in m; zero outside each formula's range.
 double vehicleLoad(int vehicles, double H) {
     using checked::le;
@@ -36,15 +45,6 @@ double vehicleLoad(int vehicles, double H) {
         return 0;
     }
 }
-
-// Thin-wall hoop stress p*D/2t, MPa, from a pressure in kPa.
-double hoopStress(double D, double GrS, double pressure) {
-    return checked::div(D * pressure / 1000, GrS * 2 / 1000) / 1000;
-}
-
-void operatingStresses(App& app, double poi);
-
-} // namespace
 
 void B_OblNaprClick(App& app) {
     if (app.w.LE_DopNapZgin.text.empty()) {
@@ -107,8 +107,8 @@ void computeInstallationStresses(App& app) {
         *p.Nz = div(g.D * g.E / 1000, (i < 2 ? g.pgwe : g.pgwy) * 2);
         app.write(*p.bending, *p.Nz, 2);
         if (gt(*p.Nz, g.DNZ))
-            status = pointMessage("Naprężenie zginające w punkcie ", p.name,
-                                  " większe od granicznego!");
+            status =
+                pointMessage("Naprężenie zginające w punkcie ", p.name, " większe od granicznego!");
     }
 
     // External differential pressure over each point, from the higher ground level, and the
@@ -146,8 +146,8 @@ void computeInstallationStresses(App& app) {
     app.write(w.LE_NaprObwG, g.Fhc / 1.5, 2);
     for (const Point& p : points)
         if (gt(*p.No, g.Fhc / 1.5))
-            status = pointMessage("Naprężenie obwodowe w punkcie ", p.name,
-                                  " większe od granicznego!");
+            status =
+                pointMessage("Naprężenie obwodowe w punkcie ", p.name, " większe od granicznego!");
 
     w.LE_NaprLaczRZG.text = "1,0000";
     w.LE_NaprLaczRZOG.text = "1,0000";
@@ -157,8 +157,8 @@ void computeInstallationStresses(App& app) {
         const double rz = div(*p.Nr, g.SMYS * 0.9) + div(*p.Nz, g.DNZ);
         app.write(*p.rz, rz, 4);
         if (gt(rz, 1))
-            status = pointMessage("Niespełnione kryterium naprężeń łączonych w punkcie ", p.name,
-                                  "!");
+            status =
+                pointMessage("Niespełnione kryterium naprężeń łączonych w punkcie ", p.name, "!");
     }
 
     // Tensile + bending + hoop.
@@ -169,8 +169,8 @@ void computeInstallationStresses(App& app) {
         const double rzo = a * a + b * b + poi * 2 * std::fabs(a) * b;
         app.write(*p.rzo, rzo, 4);
         if (gt(rzo, 1))
-            status = pointMessage("Niespełnione kryterium naprężeń łączonych w punkcie ", p.name,
-                                  "!");
+            status =
+                pointMessage("Niespełnione kryterium naprężeń łączonych w punkcie ", p.name, "!");
     }
 
     operatingStresses(app, poi);
@@ -214,8 +214,7 @@ void operatingStresses(App& app, double poi) {
     const double nscOB = std::fabs((NoOb - NlOb) * 0.5);
     app.write(w.LE_NaprScinObc, nscOB, 2);
     const double dopsc = g.SMYS * 0.45;
-    if (gt(nscOB, dopsc))
-        status = "Naprężenie ścinające od obciążenia większe od dopuszczalnego!";
+    if (gt(nscOB, dopsc)) status = "Naprężenie ścinające od obciążenia większe od dopuszczalnego!";
 
     const double NoCW = hoopStress(g.D, g.GrS, pW);
     const double NlCW = napT - Nzek + poi * NoCW;
@@ -226,15 +225,16 @@ void operatingStresses(App& app, double poi) {
         w.LE_NaprScin.text = "0,00";
     app.write(w.LE_DopNaprScin, dopsc, 2);
     // Checked with the computed value also when no internal pressure is shown.
-    if (gt(nscCW, dopsc))
-        status = "Naprężenie ścinające od ciśn. wewn. większe od dopuszczalnego!";
+    if (gt(nscCW, dopsc)) status = "Naprężenie ścinające od ciśn. wewn. większe od dopuszczalnego!";
 
     app.write(w.LE_DopNapObwod, g.Fhc / 1.5, 2);
 }
 
 } // namespace
 
-void computeOperatingStresses(App& app) { operatingStresses(app, app.num(app.w.LE_WspPoissona)); }
+void computeOperatingStresses(App& app) {
+    operatingStresses(app, app.num(app.w.LE_WspPoissona));
+}
 
 void TS_AnalizaNaprezenShow(App& app) {
     // The deepest point's depth less the pipe radius, until the user sets a cover.

@@ -12,4 +12,8 @@ void computeOperatingStresses(App& app);
 // The page is shown: proposes the soil cover while the user has not set one.
 void TS_AnalizaNaprezenShow(App& app);
 
+// Load of vehicles on the pipe, kPa: vehicles is the item of CB_pojazdyObc (0 none, 1 cars,
+// 2 trams, 3 railway), H the cover in m.
+double vehicleLoad(int vehicles, double H);
+
 } // namespace kretos

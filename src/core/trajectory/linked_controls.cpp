@@ -15,10 +15,22 @@ void setUpDown(Control& upDown, Control& companion, int position) {
 
 } // namespace
 
-void UD_Traj_HweChanging(App& app) { app.g.zmianaHwe = 1; app.g.zmianaHwy = 0; }
-void UD_Traj_HwyChanging(App& app) { app.g.zmianaHwe = 0; app.g.zmianaHwy = 1; }
-void UD_Traj_KatWeChanging(App& app) { app.g.zmianaKatWe = 1; app.g.zmianaKatWy = 0; }
-void UD_Traj_KatWyChanging(App& app) { app.g.zmianaKatWe = 0; app.g.zmianaKatWy = 1; }
+void UD_Traj_HweChanging(App& app) {
+    app.g.zmianaHwe = 1;
+    app.g.zmianaHwy = 0;
+}
+void UD_Traj_HwyChanging(App& app) {
+    app.g.zmianaHwe = 0;
+    app.g.zmianaHwy = 1;
+}
+void UD_Traj_KatWeChanging(App& app) {
+    app.g.zmianaKatWe = 1;
+    app.g.zmianaKatWy = 0;
+}
+void UD_Traj_KatWyChanging(App& app) {
+    app.g.zmianaKatWe = 0;
+    app.g.zmianaKatWy = 1;
+}
 
 void CB_PolaczHClick(App& app) {
     WindowState& w = app.w;

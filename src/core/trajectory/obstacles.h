@@ -20,7 +20,9 @@ public:
     void setUp();
     void add(double zagl, double odleg);
     void markDeleted(std::size_t index) { entries_.at(index).usunieta = 1.0; }
-    void setChosen(std::size_t index, bool chosen) { entries_.at(index).wybrana = chosen ? 1.0 : 0.0; }
+    void setChosen(std::size_t index, bool chosen) {
+        entries_.at(index).wybrana = chosen ? 1.0 : 0.0;
+    }
     // Replaces the whole list (opening a project). An empty list is kept as the start entry.
     void replace(std::vector<Obstacle> entries);
 

@@ -5,7 +5,9 @@
 namespace kretos {
 
 // Not built yet: the probe and the obstacle buttons come with the drawing work.
-void PokazTraj(App& app) { (void)app; }
+void PokazTraj(App& app) {
+    (void)app;
+}
 
 void setTrackBarPosition(App& app, int position) {
     const int old = app.w.TrackBar1.position;
@@ -13,7 +15,9 @@ void setTrackBarPosition(App& app, int position) {
     if (app.w.TrackBar1.position != old) PokazTraj(app);
 }
 
-void resyncProbe(App& app) { (void)app; }
+void resyncProbe(App& app) {
+    (void)app;
+}
 
 void B_WprowadzPrzeszkClick(App& app) {
     const double zagl = app.num(app.w.LE_ZaglPrzesz);
@@ -21,7 +25,11 @@ void B_WprowadzPrzeszkClick(App& app) {
     app.Przeszkody.add(zagl, odleg);
 }
 
-void B_UsunPrzeszkClick(App& app) { (void)app; }
-void B_NastepnaPrzeszClick(App& app) { (void)app; }
+void B_UsunPrzeszkClick(App& app) {
+    (void)app;
+}
+void B_NastepnaPrzeszClick(App& app) {
+    (void)app;
+}
 
 } // namespace kretos

@@ -17,10 +17,12 @@ constexpr double kPi = 3.14;
 
 void requireWorkingTension(const App& app, double T, const char* arc) {
     if (!(std::isfinite(T) && T > 0)) {
-        const std::string shown = std::isfinite(T) ? app.fmtNum(T, 3) : std::string("nieskończona");
+        const std::string shown = std::isnan(T)   ? std::string("nieokreślona")
+                                  : std::isinf(T) ? std::string("nieskończona")
+                                                  : app.fmtNum(T, 3) + " kN";
         throw ComputationError(std::string("Siła ciągnięcia na początku łuku ") + arc +
                                " nie jest dodatnia (T = " + shown +
-                               " kN), więc nie można obliczyć siły instalacyjnej");
+                               "), więc nie można obliczyć siły instalacyjnej");
     }
 }
 
@@ -161,7 +163,8 @@ void computePullForce(App& app) {
     app.write(w.LE_SilaCiagn, g.Tf, 2);
 
     // 13s
-    if (checked::gt(g.Tf, g.DSC)) w.LE_Traj_Status.text = "Siła instalacyjna większa od dopuszczalnej!";
+    if (checked::gt(g.Tf, g.DSC))
+        w.LE_Traj_Status.text = "Siła instalacyjna większa od dopuszczalnej!";
 }
 
 } // namespace kretos
