@@ -1,0 +1,26 @@
+#pragma once
+// "Zapisz projekt" and "Otwórz projekt" of the main menu.
+#include <string_view>
+
+namespace kretos {
+struct App;
+struct ProjectData;
+
+// The file dialogs' filter and default extension.
+inline constexpr const char* kProjectFilter = "Projekty programu \"KRETOS\" (*.krt)|*.krt";
+inline constexpr const char* kProjectExtension = "krt";
+
+// Asks for a file name (proposing PlikProjektu) and saves the project there. programDir is
+// the program's own folder, made current again afterwards; empty leaves the folder alone.
+void Menu_Zapisz(App& app, std::string_view programDir = {});
+
+// Asks for a file name and opens that project. The file is read and checked whole first: a
+// file that cannot be opened or read changes nothing in the window.
+void Menu_Otworz(App& app, std::string_view programDir = {});
+
+// What opening does with a file read without fault: every record into its control, then the
+// allowable-bending and stress results emptied, the stress status line set and the first page
+// shown. A project that stores a cover keeps it: the stress page no longer proposes one.
+void openProject(App& app, const ProjectData& data);
+
+} // namespace kretos

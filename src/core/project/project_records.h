@@ -1,0 +1,56 @@
+#pragma once
+// The 50 records of a project file, in file order, and the project as plain data between the
+// window's state and the file.
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "trajectory/obstacles.h"
+
+namespace kretos {
+struct App;
+
+enum class RecordForm {
+    TextBlock, // a memo's lines: count, then the lines
+    Text,      // an edit's text, unchanged
+    ItemIndex, // a list's selected item, whole number
+    Position,  // an up-down's position, whole number
+    Checked,   // a radio button's checked state, flag
+    Enabled,   // a control's enabled state, flag
+    Obstacles, // the obstacle list: highest index, then four decimal numbers per entry
+};
+
+struct RecordSpec {
+    const char* control; // the control's name; "Przeszkody" for the obstacle list
+    RecordForm form;
+};
+
+inline constexpr std::size_t kRecordCount = 50;
+
+// Every record in file order.
+const std::array<RecordSpec, kRecordCount>& projectRecords();
+
+// One record's value; only the member of its form is used.
+struct RecordValue {
+    std::vector<std::string> lines; // TextBlock
+    std::string text;               // Text
+    int number = 0;                 // ItemIndex, Position
+    bool flag = false;              // Checked, Enabled
+};
+
+struct ProjectData {
+    std::array<RecordValue, kRecordCount> records;
+    std::vector<Obstacle> obstacles; // the Obstacles record
+};
+
+// What the file stores, taken from the window's state and the obstacle list.
+ProjectData collectProject(const App& app);
+
+// Puts every record into its control, in file order, without running any change handler:
+// memo lines and texts replaced, list indexes and up-down positions kept within their ranges,
+// radio buttons set as the window sets them (checking one clears the others of its group),
+// enabled states restored, and the obstacle list replaced.
+void applyProject(App& app, const ProjectData& data);
+
+} // namespace kretos
