@@ -27,6 +27,14 @@ struct App {
     // What PageControl1's tabs and frame take from its size (design: 977 x 600 gives pages of
     // 969 x 571). The gui replaces it with what its own tab widget takes.
     Geometry pageControlFrame{0, 0, 8, 29};
+    // What ScrollBox1's border takes from its width and height, and the width of its vertical
+    // scroll bar, which it shows when the picture is taller than its client area. The gui
+    // replaces them with what its own scroll area takes.
+    Geometry scrollBoxFrame{0, 0, 4, 4};
+    int scrollBarWidth = 17;
+    // When > 0, the width of Image1 (szerRys) in pixels whatever the window's size: set by
+    // setDrawingWidth for the batch calculator; 0 follows the window.
+    int drawingWidth = 0;
     Canvas image1;      // the profile picture of Image1
     Canvas imageKreska; // the marker picture of Image_Kreska
     // Bumped on every full repaint of image1, so the gui knows when to replay it whole;

@@ -1,6 +1,7 @@
 #include "app/events.h"
 
 #include <array>
+#include <string>
 
 #include "app/app.h"
 #include "app/layout.h"
@@ -113,5 +114,31 @@ bool Menu_Zakoncz(App& app) {
 void Menu_Pomoc_Obsluga(App& app, std::string_view programDir) {
     app.dialogs->openDocument(std::string(programDir) + "/Pomoc/Pomoc.pdf");
 }
+
+void onUpDownClick(App& app, std::string_view upDown, int step) {
+    WindowState& w = app.w;
+    struct Binding {
+        std::string_view name;
+        void (*changing)(App&);
+        Control& upDown;
+        Control& companion;
+    };
+    const Binding bindings[] = {
+        {"UD_Traj_Hwe", UD_Traj_HweChanging, w.UD_Traj_Hwe, w.LabeledEdit1},
+        {"UD_Traj_Hwy", UD_Traj_HwyChanging, w.UD_Traj_Hwy, w.LabeledEdit2},
+        {"UD_Traj_KatWe", UD_Traj_KatWeChanging, w.UD_Traj_KatWe, w.LabeledEdit3},
+        {"UD_Traj_KatWy", UD_Traj_KatWyChanging, w.UD_Traj_KatWy, w.LabeledEdit4},
+    };
+    for (const Binding& b : bindings) {
+        if (b.name != upDown) continue;
+        b.changing(app);
+        b.upDown.setPosition(b.upDown.position + (step > 0 ? 1 : step < 0 ? -1 : 0));
+        b.companion.text = std::to_string(b.upDown.position);
+        RysujTraj_Click(app);
+        return;
+    }
+}
+
+void onTrackBarChange(App& app) { PokazTraj(app); }
 
 } // namespace kretos

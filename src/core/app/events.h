@@ -33,4 +33,11 @@ bool Menu_Zakoncz(App& app);
 // trailing separator.
 void Menu_Pomoc_Obsluga(App& app, std::string_view programDir);
 
+// One arrow click on an up-down (UD_Traj_Hwe, UD_Traj_Hwy, UD_Traj_KatWe, UD_Traj_KatWy): its
+// changing handler, the position moved by step (+1 up, -1 down) within its range and mirrored
+// into its hidden companion field, then RysujTraj_Click. Any other name does nothing.
+void onUpDownClick(App& app, std::string_view upDown, int step);
+// TrackBar1's position changed by the user (TrackBar1.position already set): the probe.
+void onTrackBarChange(App& app);
+
 } // namespace kretos
