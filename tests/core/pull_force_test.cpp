@@ -4,6 +4,7 @@
 #include "math/checked.h"
 #include "math/errors.h"
 #include "test_support.h"
+#include "trajectory/pull_force.h"
 #include "trajectory/trajectory.h"
 
 namespace kretos {
@@ -152,6 +153,31 @@ TEST(CheckedMath, RaisesWhatTheUserIsShown) {
     EXPECT_DOUBLE_EQ(checked::sech(0), 1);
     EXPECT_EQ(checked::sech(1e6), 0);
     EXPECT_NEAR(checked::sech(30), 2 * std::exp(-30.0), 1e-25);
+}
+
+} // namespace
+} // namespace kretos
+
+namespace kretos {
+namespace {
+
+TEST(PullForceIteration, AnArcThatNeverSettlesStopsWithAPolishMessage) {
+    // A friction coefficient of 4 makes the working tension oscillate for ever.
+    App app;
+    const std::pair<const char*, const char*> inputs[] = {
+        {"LE_WspTarcia", "4"},    {"LE_OporPluczki", "0,9"}, {"LE_GrS", "15,3"},
+        {"LE_Dz", "545,4"},       {"LE_Traj_Hwe", "28,9"},   {"LE_Traj_Hwy", "11,7"},
+        {"LE_Traj_alfa", "29,2"}, {"LE_Traj_beta", "13,9"},  {"LE_prostyL1", "27,2"}};
+    for (const auto& [field, text] : inputs)
+        app.w.find(field)->text = text;
+    try {
+        RysujTraj(app);
+        FAIL();
+    } catch (const ComputationError& e) {
+        EXPECT_STREQ(e.what(),
+                     "Obliczenie siły na łuku CB nie jest zbieżne po 10000 przybliżeniach");
+    }
+    EXPECT_EQ(app.g.passesCB, kMaxArcPasses);
 }
 
 } // namespace
