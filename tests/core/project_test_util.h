@@ -1,0 +1,125 @@
+#pragma once
+// Helpers of the project file tests: a scripted dialog fake that keeps the requests, a
+// temporary folder, file access and a comparison of two projects.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "app/dialogs.h"
+#include "project/project_records.h"
+
+namespace kretos::test {
+
+class ScriptedDialogs : public Dialogs {
+public:
+    std::vector<std::string> messages;
+    std::vector<FileDialogRequest> openRequests, saveRequests;
+    std::optional<std::string> openName, saveName;
+
+    void message(const std::string& text) override { messages.push_back(text); }
+    bool askYesNo(const std::string&, const std::string&) override { return false; }
+    std::optional<std::string> openFileName(const FileDialogRequest& r) override {
+        openRequests.push_back(r);
+        return openName;
+    }
+    std::optional<std::string> saveFileName(const FileDialogRequest& r) override {
+        saveRequests.push_back(r);
+        return saveName;
+    }
+    void openDocument(const std::string&) override {}
+};
+
+// A fresh folder under the system's temporary folder, removed with everything in it.
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "kretos-project-XXXXXX").string();
+        path_ = ::mkdtemp(pattern.data());
+    }
+    ~TempDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    std::string file(const std::string& name) const { return (path_ / name).string(); }
+    // Names of everything in the folder.
+    std::vector<std::string> entries() const {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(path_))
+            names.push_back(e.path().filename().string());
+        return names;
+    }
+
+private:
+    std::filesystem::path path_;
+};
+
+inline std::string readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void writeBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+inline bool sameNumber(double a, double b) {
+    return (std::isnan(a) && std::isnan(b)) || a == b;
+}
+
+inline bool sameObstacles(const std::vector<Obstacle>& a, const std::vector<Obstacle>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (!sameNumber(a[i].zagl, b[i].zagl) || !sameNumber(a[i].odleg, b[i].odleg) ||
+            !sameNumber(a[i].wybrana, b[i].wybrana) || !sameNumber(a[i].usunieta, b[i].usunieta))
+            return false;
+    return true;
+}
+
+// Every record of two projects, with the name of the first that differs.
+inline ::testing::AssertionResult sameProject(const ProjectData& a, const ProjectData& b) {
+    const auto& specs = projectRecords();
+    for (size_t i = 0; i < kRecordCount; ++i) {
+        const RecordValue& x = a.records[i];
+        const RecordValue& y = b.records[i];
+        bool same = true;
+        switch (specs[i].form) {
+        case RecordForm::TextBlock:
+            same = x.lines == y.lines;
+            break;
+        case RecordForm::Text:
+            same = x.text == y.text;
+            break;
+        case RecordForm::ItemIndex:
+        case RecordForm::Position:
+            same = x.number == y.number;
+            break;
+        case RecordForm::Checked:
+        case RecordForm::Enabled:
+            same = x.flag == y.flag;
+            break;
+        case RecordForm::Obstacles:
+            same = sameObstacles(a.obstacles, b.obstacles);
+            break;
+        }
+        if (!same)
+            return ::testing::AssertionFailure()
+                   << "record " << i + 1 << " (" << specs[i].control << ") differs";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+} // namespace kretos::test
