@@ -106,8 +106,11 @@ TEST(ProjectWriter, EveryLineEndsWithCrLfAndNoByteOrderMark) {
     ASSERT_GE(text.size(), 3u);
     EXPECT_NE(text.substr(0, 3), "\xEF\xBB\xBF");
     EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
-    for (size_t i = 0; i < text.size(); ++i)
-        if (text[i] == '\n') ASSERT_EQ(text[i - 1], '\r') << "at byte " << i;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ASSERT_EQ(text[i - 1], '\r') << "at byte " << i;
+        }
+    }
     // six memo counts and 309 memo lines, 43 one-line records, 1 + 5 * 4 obstacle lines
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 6 + 309 + 43 + 21);
 }
