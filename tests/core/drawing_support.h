@@ -84,6 +84,14 @@ inline std::optional<Stroke> findLine(const Canvas& c, Point a, Point b) {
     return std::nullopt;
 }
 
+// The last such stroke: what ends up on top.
+inline std::optional<Stroke> findLastLine(const Canvas& c, Point a, Point b) {
+    std::optional<Stroke> found;
+    for (const Stroke& s : strokes(c))
+        if (s.points.size() == 2 && s.points[0] == a && s.points[1] == b) found = s;
+    return found;
+}
+
 inline std::optional<Text> findText(const Canvas& c, const std::string& text) {
     for (const Text& t : texts(c))
         if (t.text == text) return t;
