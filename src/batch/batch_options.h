@@ -1,0 +1,41 @@
+#pragma once
+// The command line of kretos-batch.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kretos::batch {
+
+// Exit codes.
+enum ExitCode : int {
+    ExitDone = 0,
+    ExitUsage = 1,         // bad command line
+    ExitUnreadable = 2,    // the project file cannot be opened or read
+    ExitComputation = 3,   // a computation stopped with an error
+    ExitPictureFailed = 4, // the picture file cannot be written
+};
+
+inline constexpr int kDefaultPictureWidth = 814;
+inline constexpr int kMinPictureWidth = 100;
+inline constexpr int kMaxPictureWidth = 10000;
+
+struct Options {
+    bool help = false;
+    std::optional<char> decimal; // ',' or '.'; none: the user's regional settings
+    int pictureWidth = kDefaultPictureWidth;
+    std::string profilePng; // empty: no picture
+    std::string project;    // empty: the initial texts
+};
+
+struct ParsedCommandLine {
+    Options options;
+    std::string error; // a Polish message for a bad command line; empty when it is good
+};
+
+ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& args);
+
+// The Polish help shown by --help.
+std::string helpText();
+
+} // namespace kretos::batch

@@ -1,0 +1,83 @@
+#include "batch_run.h"
+
+#include <clocale>
+#include <cstring>
+#include <ostream>
+
+#include "app/app.h"
+#include "app/events.h"
+#include "math/errors.h"
+#include "project/project_menu.h"
+#include "stress/allowable_bending.h"
+#include "stress/stress_analysis.h"
+#include "trajectory/trajectory.h"
+
+namespace kretos::batch {
+
+FormatSettings separatorsFor(char decimal) {
+    if (decimal == '.') return FormatSettings{".", ","};
+    return FormatSettings{",", "\xC2\xA0"};
+}
+
+char regionalDecimalSeparator() {
+    if (!std::setlocale(LC_ALL, "") && !std::setlocale(LC_NUMERIC, "")) return ',';
+    const char* numeric = std::setlocale(LC_NUMERIC, nullptr);
+    // The C locale is no regional setting at all: the program's own default holds.
+    if (!numeric || std::strcmp(numeric, "POSIX") == 0 || std::strcmp(numeric, "C") == 0 ||
+        std::strncmp(numeric, "C.", 2) == 0)
+        return ',';
+    const char* point = std::localeconv()->decimal_point;
+    if (point && std::strcmp(point, ".") == 0) return '.';
+    return ',';
+}
+
+std::optional<std::string> computeEverything(App& app, const ProjectData* project) {
+    auto* dialogs = dynamic_cast<BatchDialogs*>(app.dialogs);
+    const auto stoppedByMessage = [&]() -> std::optional<std::string> {
+        if (dialogs && !dialogs->messages.empty()) return dialogs->messages.front();
+        return std::nullopt;
+    };
+    try {
+        DomyslnaZakladka(app);
+        if (project) openProject(app, *project);
+        RysujTraj(app);
+
+        app.w.PageControl1.itemIndex = PageRurociag;
+        B_Obl_DNZClick(app);
+        TabRurociagExit(app);
+
+        app.w.PageControl1.itemIndex = PageTrajektoria;
+        RysujTraj(app);
+
+        app.w.PageControl1.itemIndex = PageAnaliza;
+        TS_AnalizaNaprezenShow(app);
+        onEnter(app, "B_OblNapr");
+        B_OblNaprClick(app);
+    } catch (const KretosError& e) {
+        return std::string(e.what()) + ".";
+    } catch (const std::exception& e) {
+        return std::string(e.what()) + ".";
+    }
+    return stoppedByMessage();
+}
+
+void printFields(const App& app, std::ostream& out) {
+    for (const Control* c : app.w.all()) {
+        switch (c->kind) {
+        case ControlKind::LabeledEdit:
+        case ControlKind::Edit:
+            out << c->name << '\t' << c->text << '\n';
+            break;
+        case ControlKind::UpDown:
+            out << c->name << '\t' << c->position << '\n';
+            break;
+        case ControlKind::ComboBox:
+            out << c->name << '\t' << c->selectedText() << '\n';
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+} // namespace kretos::batch

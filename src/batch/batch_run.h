@@ -1,0 +1,43 @@
+#pragma once
+// What kretos-batch does with the core: the user's steps that produce every result, and the
+// listing of the window's fields. No toolkit here.
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/dialogs.h"
+#include "input/number_format.h"
+
+namespace kretos {
+struct App;
+struct ProjectData;
+} // namespace kretos
+
+namespace kretos::batch {
+
+// Message boxes are kept to be reported; no question can come up in a batch run.
+class BatchDialogs : public NoDialogs {
+public:
+    std::vector<std::string> messages;
+    void message(const std::string& text) override { messages.push_back(text); }
+};
+
+// The separators for "," (thousands: no-break space) or "." (thousands: ",").
+FormatSettings separatorsFor(char decimal);
+
+// The decimal separator of the user's regional settings (after setlocale(LC_ALL, "")):
+// ',' or '.', and ',' when there is no regional setting (the C locale) or it is unusable.
+char regionalDecimalSeparator();
+
+// First activation, the project (when given) put into the window as opening it does, then
+// the recomputation, "OBLICZ" on the pipe page, leaving that page, the recomputation, showing
+// the stress page and "OBLICZ" there. Stops at the first error and returns its message as the
+// error box shows it; a message box shown by a handler counts as a stop too.
+std::optional<std::string> computeEverything(App& app, const ProjectData* project);
+
+// Every labelled edit, plain edit and status line (NAME TAB TEXT), every up-down
+// (NAME TAB POSITION) and every list (NAME TAB SELECTED ITEM), in the window's order.
+void printFields(const App& app, std::ostream& out);
+
+} // namespace kretos::batch

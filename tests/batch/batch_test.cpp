@@ -1,0 +1,242 @@
+// kretos-batch as a user runs it: the binary with its arguments, environment and exit code.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "batch_options.h"
+#include "project/project_records.h"
+#include "project/project_writer.h"
+
+namespace kretos::batch {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct BatchRun {
+    int code = -1;
+    std::string out, err;
+    std::map<std::string, std::string> fields; // NAME -> TEXT, in no order
+    std::vector<std::string> names;            // in printed order
+};
+
+std::string quote(const std::string& s) {
+    std::string q = "'";
+    for (char c : s)
+        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class Batch : public ::testing::Test {
+protected:
+    fs::path dir;
+
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "kretos-batch-XXXXXX").string();
+        dir = ::mkdtemp(pattern.data());
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // env: "NAME=value" to set, "-NAME" to unset. LC_ALL is C unless env sets or unsets it.
+    BatchRun run(const std::vector<std::string>& args, const std::vector<std::string>& env = {}) {
+        std::string unset, set;
+        bool defaultLocale = true;
+        for (const auto& e : env) {
+            if (e[0] == '-')
+                unset += " -u " + e.substr(1);
+            else
+                set += " " + quote(e);
+            if (e.rfind("LC_ALL=", 0) == 0 || e == "-LC_ALL") defaultLocale = false;
+        }
+        if (defaultLocale) set += " LC_ALL=C";
+        std::string cmd = "env" + unset + set;
+        cmd += " " + quote(KRETOS_BATCH_EXE);
+        for (const auto& a : args)
+            cmd += " " + quote(a);
+        cmd += " >" + quote((dir / "out").string()) + " 2>" + quote((dir / "err").string());
+        const int status = std::system(cmd.c_str());
+        BatchRun r;
+        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        r.out = slurp(dir / "out");
+        r.err = slurp(dir / "err");
+        std::istringstream lines(r.out);
+        for (std::string line; std::getline(lines, line);) {
+            const size_t tab = line.find('\t');
+            if (tab == std::string::npos) continue;
+            r.names.push_back(line.substr(0, tab));
+            r.fields[line.substr(0, tab)] = line.substr(tab + 1);
+        }
+        return r;
+    }
+
+    std::string saveProject(const App& app, const std::string& name) {
+        const std::string path = (dir / name).string();
+        EXPECT_EQ(saveProjectFile(app, path), SaveResult::Saved);
+        return path;
+    }
+};
+
+TEST_F(Batch, InitialTextsGiveTheWorkedFigures) {
+    const BatchRun r = run({"--decimal", ","});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    const std::map<std::string, std::string> expected = {
+        {"LE_DopNapZgin", "217,50"},   {"LE_Praktyki", "207,7"},
+        {"LE_dopuszczNZ", "82,0"},     {"LE_DCA", "264,6"},
+        {"LE_Traj_MinR", "207,7"},     {"LE_Traj_L2", "64,5"},
+        {"LE_Traj_L3", "37,3"},        {"LE_Traj_L4", "53,2"},
+        {"LE_Traj_Rwe", "286,8"},      {"LE_Traj_Rwy", "278,9"},
+        {"LE_DopSilaCiagn", "452,34"}, {"LE_SilaCiagn", "49,16"},
+        {"LE_WysokGrunt", "11,9"},     {"LE_NaprTermiczne", "32,14"},
+        {"LE_sumObcRury", "226,1"},    {"LE_NaprScin", "0,00"},
+        {"LE_DopNapObwod", "109,77"},  {"LE_Traj_Status", "Trajektoria prawidłowa!"},
+        {"UD_Traj_Hwe", "120"},        {"UD_Traj_KatWy", "22"},
+        {"CB_balast", "nie"},          {"CB_pojazdyObc", "brak"},
+        {"LE_grubPowOchr", "0,0"},     {"E_ZaglPrzeszkody", "0,0"},
+    };
+    for (const auto& [name, text] : expected)
+        EXPECT_EQ(r.fields.at(name), text) << name;
+    EXPECT_NE(r.out.find("\nLE_SilaCiagn\t49,16\n"), std::string::npos);
+    EXPECT_NE(r.out.find("\nLE_DopNapZgin\t217,50\n"), std::string::npos);
+}
+
+TEST_F(Batch, PrintsEveryFieldUpDownAndListInWindowOrderAndNothingElse) {
+    const BatchRun r = run({});
+    ASSERT_EQ(r.code, 0);
+    App app;
+    std::vector<std::string> expected;
+    for (const Control* c : app.w.all())
+        if (c->kind == ControlKind::LabeledEdit || c->kind == ControlKind::Edit ||
+            c->kind == ControlKind::UpDown || c->kind == ControlKind::ComboBox)
+            expected.push_back(c->name);
+    EXPECT_EQ(r.names, expected);
+    EXPECT_EQ(r.out.find("RE_Tytul"), std::string::npos);
+    EXPECT_EQ(r.out.find("B_OblNapr"), std::string::npos);
+    EXPECT_NE(r.out.find("\nLabeledEdit1\t120\n"), std::string::npos);
+    EXPECT_NE(r.out.find("\nE_odlgPokaz\t"), std::string::npos); // empty texts are printed
+}
+
+TEST_F(Batch, DecimalSeparatorFromTheOptionOrTheRegionalSettings) {
+    EXPECT_EQ(run({"--decimal", "."}).fields.at("LE_SilaCiagn"), "49.16");
+    EXPECT_EQ(run({"--decimal=,"}).fields.at("LE_SilaCiagn"), "49,16");
+    EXPECT_EQ(run({}).fields.at("LE_SilaCiagn"), "49,16"); // C locale: the program's own
+
+    // Real regional settings, compiled into a private folder.
+    const fs::path locales = dir / "locales";
+    fs::create_directories(locales);
+    const std::string make = "localedef -i en_US -f UTF-8 " +
+                             quote((locales / "en_US.UTF-8").string()) +
+                             " >/dev/null 2>&1 && localedef -i pl_PL -f UTF-8 " +
+                             quote((locales / "pl_PL.UTF-8").string()) + " >/dev/null 2>&1";
+    if (std::system(make.c_str()) != 0) GTEST_SKIP() << "localedef cannot build en_US and pl_PL";
+    const std::string locpath = "LOCPATH=" + locales.string();
+    EXPECT_EQ(run({}, {locpath, "LC_ALL=en_US.UTF-8"}).fields.at("LE_SilaCiagn"), "49.16");
+    EXPECT_EQ(run({}, {locpath, "LC_ALL=pl_PL.UTF-8"}).fields.at("LE_SilaCiagn"), "49,16");
+    EXPECT_EQ(
+        run({}, {locpath, "-LC_ALL", "-LC_NUMERIC", "LANG=en_US.UTF-8"}).fields.at("LE_SilaCiagn"),
+        "49.16");
+    EXPECT_EQ(run({"--decimal", ","}, {locpath, "LC_ALL=en_US.UTF-8"}).fields.at("LE_SilaCiagn"),
+              "49,16");
+}
+
+TEST_F(Batch, ASavedProjectIsComputedAsOpened) {
+    App app;
+    app.w.LE_Dz.text = "508,0";
+    app.w.LE_GrS.text = "6.3"; // another locale's separator, read all the same
+    app.w.LE_SMYS.text = "360,0";
+    app.w.CB_Grunt_DCA.itemIndex = 2;
+    app.w.RB_praktyki.checked = false;
+    app.w.RB_DCA.checked = true;
+    app.w.CB_pojazdyObc.itemIndex = 1;
+    app.w.LE_WysokGrunt.text = "1,0";
+    app.w.RE_Tytul.lines = {"Przewiert pod drogą"};
+    const BatchRun r = run({"--decimal", ",", saveProject(app, "droga.krt")});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.fields.at("LE_DopNapZgin"), "229,78");
+    EXPECT_EQ(r.fields.at("LE_Praktyki"), "609,6");
+    EXPECT_EQ(r.fields.at("LE_dopuszczNZ"), "227,7");
+    EXPECT_EQ(r.fields.at("LE_DCA"), "577,0");
+    EXPECT_EQ(r.fields.at("LE_Traj_MinR"), "577,0"); // the DCA rule was chosen
+    EXPECT_EQ(r.fields.at("CB_Grunt_DCA"), "Piaski o niskiej gęstości");
+    EXPECT_EQ(r.fields.at("CB_pojazdyObc"), "samochody");
+    EXPECT_EQ(r.fields.at("LE_WysokGrunt"), "1,0"); // the stored cover is not replaced
+    EXPECT_EQ(r.fields.at("LE_GrS"), "6.3");
+}
+
+TEST_F(Batch, ExitCodes) {
+    // 1: bad command lines
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"--decimal", ";"},
+                                               {"--decimal"},
+                                               {"--nieznana"},
+                                               {"--picture-width", "abc"},
+                                               {"--picture-width", "99"},
+                                               {"--picture-width", "10001"},
+                                               {"a.krt", "b.krt"}}) {
+        const BatchRun r = run(args);
+        EXPECT_EQ(r.code, 1) << args[0];
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find("kretos-batch --help"), std::string::npos);
+    }
+
+    // 2: a file that cannot be opened or read
+    std::ofstream(dir / "zly.krt", std::ios::binary) << "1\r\nTytuł\r\nto nie liczba\r\n";
+    for (const std::string& path : {(dir / "brak.krt").string(), (dir / "zly.krt").string()}) {
+        const BatchRun r = run({path});
+        EXPECT_EQ(r.code, 2) << path;
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "Błąd otwarcia pliku! " + path + "\n");
+    }
+
+    // 3: a computation stops; the fields are printed as they stand
+    App app;
+    app.w.LE_GrS.text = "0,0";
+    const BatchRun r = run({"--decimal", ",", saveProject(app, "zero.krt")});
+    EXPECT_EQ(r.code, 3);
+    EXPECT_EQ(r.err, "Floating point division by zero.\n");
+    EXPECT_EQ(r.fields.at("LE_SilaCiagn"), "");  // pull force never got a wall
+    EXPECT_EQ(r.fields.at("LE_DopNapZgin"), ""); // the pipe page's button stopped
+    EXPECT_EQ(r.fields.at("LE_Naprez_Status"), "Wykonaj obliczenia!");
+    EXPECT_EQ(r.fields.at("LE_Traj_L2"), "64,5"); // the geometry came before the error
+
+    // 0 and the help, in Polish
+    const BatchRun help = run({"--help"});
+    EXPECT_EQ(help.code, 0);
+    EXPECT_NE(help.out.find("Użycie: kretos-batch"), std::string::npos);
+    EXPECT_NE(help.out.find("Kody wyjścia"), std::string::npos);
+}
+
+TEST_F(Batch, WritesTheProfilePictureWithoutADisplay) {
+    if (!KRETOS_BATCH_PICTURES) {
+        const BatchRun r = run({"--profile-png", (dir / "p.png").string()});
+        EXPECT_EQ(r.code, 1);
+        GTEST_SKIP() << "built without the canvas painter";
+    }
+    const fs::path png = dir / "profil.png";
+    const BatchRun r = run({"--picture-width", "1200", "--profile-png", png.string()},
+                           {"-QT_QPA_PLATFORM", "-DISPLAY", "-WAYLAND_DISPLAY"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.fields.at("LE_SilaCiagn"), "49,16");
+    ASSERT_TRUE(fs::exists(png));
+    EXPECT_EQ(slurp(png).substr(0, 8), "\x89PNG\r\n\x1A\n");
+
+    const BatchRun bad = run({"--profile-png", (dir / "brak" / "p.png").string()});
+    EXPECT_EQ(bad.code, 4);
+    EXPECT_NE(bad.err.find("Nie można zapisać pliku"), std::string::npos);
+}
+
+} // namespace
+} // namespace kretos::batch
