@@ -43,6 +43,17 @@ TEST_F(Resync, KeepsTheDistanceFromA) {
     EXPECT_EQ(app.w.E_odlgPokaz.text, "80,2");
 }
 
+// A narrower window clamps the slider to its new range first; the distance read back from A
+// still puts the probe where it was.
+TEST_F(Resync, NarrowerWindowKeepsTheDistanceFromA) {
+    testing::recomputeAtWidth(app, 1908);
+    slide(1800); // M = 1824: 24 px from A
+    ASSERT_EQ(app.w.E_odlgPokaz.text, "2,2");
+    testing::recomputeAtWidth(app, 814);
+    EXPECT_EQ(app.w.TrackBar1.position, 721); // rnd(730 - 4.11696 * 2.2)
+    EXPECT_EQ(app.w.E_odlgPokaz.text, "2,2");
+}
+
 TEST_F(Resync, ClampedToTheEndOfTheFHalfShowsItsLength) {
     slide(300); // on ED, 72.9 m from F
     ASSERT_EQ(app.w.E_odlgPokaz.text, "72,9");

@@ -139,6 +139,8 @@ void onUpDownClick(App& app, std::string_view upDown, int step) {
     }
 }
 
-void onTrackBarChange(App& app) { PokazTraj(app); }
+void onTrackBarChange(App& app) {
+    PokazTraj(app);
+}
 
 } // namespace kretos
