@@ -16,7 +16,9 @@ namespace {
 
 using namespace kretos;
 
-bool same(double a, double b) { return (std::isnan(a) && std::isnan(b)) || a == b; }
+bool same(double a, double b) {
+    return (std::isnan(a) && std::isnan(b)) || a == b;
+}
 
 bool sameProject(const ProjectData& a, const ProjectData& b) {
     for (std::size_t i = 0; i < kRecordCount; ++i) {
@@ -39,8 +41,7 @@ bool sameProject(const ProjectData& a, const ProjectData& b) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const auto parsed =
-        parseProject(std::string_view(reinterpret_cast<const char*>(data), size));
+    const auto parsed = parseProject(std::string_view(reinterpret_cast<const char*>(data), size));
     if (!parsed) return 0;
 
     App app;
