@@ -20,6 +20,15 @@ double scaleFor(const Globals& g, int W) {
     return std::isfinite(s) ? s : 0.0;
 }
 
+double clampedAsin(double n, double r) {
+    double a;
+    if (r == 0.0)
+        a = n == 0.0 ? 0.0 : (n > 0.0 ? 1.0 : -1.0);
+    else
+        a = std::clamp(n / r, -1.0, 1.0);
+    return std::isnan(a) ? 0.0 : std::asin(a);
+}
+
 double perScale(const Globals& g, double v) {
     return g.skala != 0.0 ? v / g.skala : 0.0;
 }

@@ -40,6 +40,11 @@ int px(double v);
 // meaningful scale and it is 0: the profile collapses onto its margins.
 double scaleFor(const Globals& g, int W);
 
+// arcsin(n / r) with the argument kept within -1..1, so that an inconsistent geometry (a radius
+// of zero or a few pixels, a negative radius) still gives a defined angle; r = 0 gives a quarter
+// turn towards the sign of n, or none when n is 0 too.
+double clampedAsin(double n, double r);
+
 // v / skala, and 0 when there is no scale.
 double perScale(const Globals& g, double v);
 

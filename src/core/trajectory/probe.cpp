@@ -35,27 +35,16 @@ Segment segmentAt(const SliderBounds& b, int p) {
     return Segment::BA;
 }
 
-// arcsin with its argument kept within -1..1, so that an inconsistent geometry (a negative or
-// zero radius) still gives a defined depth.
-double safeAsin(double n, double r) {
-    double a;
-    if (r == 0.0)
-        a = n == 0.0 ? 0.0 : (n > 0.0 ? 1.0 : -1.0);
-    else
-        a = std::clamp(n / r, -1.0, 1.0);
-    return std::isnan(a) ? 0.0 : std::asin(a);
-}
-
 // Bore-axis depths of the four sloping segments at slider position p.
 double depthFE(const Globals& g, int p) {
     return std::tan(g.beta * kDeg) * perScale(g, p);
 }
 double depthED(const Globals& g, int p) {
-    const double t = safeAsin(g.L5 + g.L4 - perScale(g, p), g.pgwy);
+    const double t = clampedAsin(g.L5 + g.L4 - perScale(g, p), g.pgwy);
     return g.Hwy - (g.pgwy - g.pgwy * std::cos(t));
 }
 double depthCB(const Globals& g, int p) {
-    const double t = safeAsin(g.L1 + g.L2 - perScale(g, g.maxSuwaka - p), g.pgwe);
+    const double t = clampedAsin(g.L1 + g.L2 - perScale(g, g.maxSuwaka - p), g.pgwe);
     return g.Hwe - (g.pgwe - g.pgwe * std::cos(t));
 }
 double depthBA(const Globals& g, int p) {

@@ -81,17 +81,6 @@ Points points(const Globals& g) {
     return p;
 }
 
-// arcsin of n / r with the argument kept within -1..1; a radius of 0 pixels gives a quarter
-// turn (or none at the arc's own end).
-double clampedAsin(double n, double r) {
-    double a;
-    if (r == 0.0)
-        a = n == 0.0 ? 0.0 : (n > 0.0 ? 1.0 : -1.0);
-    else
-        a = std::clamp(n / r, -1.0, 1.0);
-    return std::isnan(a) ? 0.0 : std::asin(a);
-}
-
 // Height of an arc column: the bottom level lifted by the sag of the radius at angle theta.
 int arcY(const Globals& g, double radius, double theta) {
     const double S = g.skala;
