@@ -342,5 +342,25 @@ TEST(ProjectReader, LfOnlyFilesAndALastLineWithoutEndRead) {
     EXPECT_TRUE(sameProject(*data, *parseProject(initialFile())));
 }
 
+// Sizes no project comes near are refused, never read into memory without end.
+TEST(ProjectReader, OversizedFilesAndEndlessDevicesAreRefused) {
+    std::string manyLines = std::to_string(kMaxProjectLines) + "\r\n";
+    manyLines.append(kMaxProjectLines, '\n');
+    EXPECT_FALSE(parseProject(manyLines));
+    // The same count one line lower fits: the memo takes every line the file holds.
+    manyLines = std::to_string(kMaxProjectLines - 1) + "\r\n";
+    manyLines.append(kMaxProjectLines - 1, '\n');
+    EXPECT_TRUE(parseProject(manyLines));
+
+    test::TempDir dir;
+    const std::string big = dir.file("duzy.krt");
+    std::string bytes = initialFile();
+    bytes.resize(kMaxProjectFileBytes + 1, ' ');
+    test::writeBytes(big, bytes);
+    EXPECT_EQ(readProjectFile(big).status, ReadStatus::Invalid);
+    EXPECT_EQ(readProjectFile("/dev/zero").status, ReadStatus::Invalid);
+    EXPECT_EQ(readProjectFile(dir.file("brak.krt")).status, ReadStatus::NotOpened);
+}
+
 } // namespace
 } // namespace kretos

@@ -74,6 +74,8 @@ bool readObstacles(LineCursor& in, std::vector<Obstacle>& entries) {
 } // namespace
 
 std::optional<ProjectData> parseProject(std::string_view bytes) {
+    if (static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) > kMaxProjectLines)
+        return std::nullopt;
     LineCursor in(bytes);
     ProjectData data;
     const auto& specs = projectRecords();

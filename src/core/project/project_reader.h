@@ -9,13 +9,15 @@
 
 namespace kretos {
 
-// No project file is this large; a larger one (or an endless device) is not read to the end.
-inline constexpr std::size_t kMaxProjectFileBytes = 64u << 20;
+// No project file comes near these sizes (a project is a few hundred lines); a larger file, or
+// an endless device, is refused rather than read into memory.
+inline constexpr std::size_t kMaxProjectFileBytes = 16u << 20;
+inline constexpr std::size_t kMaxProjectLines = 1'000'000;
 
 // The records of a file's bytes, or nullopt when a line that must hold a whole or a decimal
 // number does not, or a count (lines of a text block, the highest obstacle index) is negative
-// or more than the rest of the file holds. A file that ends early reads the missing records
-// as empty texts, zeros and cleared flags.
+// or more than the rest of the file holds, and for a file of more than kMaxProjectLines lines.
+// A file that ends early reads the missing records as empty texts, zeros and cleared flags.
 std::optional<ProjectData> parseProject(std::string_view bytes);
 
 enum class ReadStatus {
