@@ -13,7 +13,7 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "pdfinfo cannot read ${PDF}")
 endif()
 string(REGEX MATCH "Pages: +([0-9]+)" _ "${info}")
-if(CMAKE_MATCH_1 LESS 4)
+if(NOT CMAKE_MATCH_1 OR CMAKE_MATCH_1 LESS 4)
   message(FATAL_ERROR "The help document has ${CMAKE_MATCH_1} pages, expected a few")
 endif()
 
