@@ -1,0 +1,14 @@
+#include "error_box.h"
+
+#include <QMessageBox>
+
+namespace kretos::gui {
+
+bool MessageErrorBox::showError(const QString& text) {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("KRETOS"), text,
+                    QMessageBox::Ok | QMessageBox::Abort, parent_);
+    box.setDefaultButton(QMessageBox::Ok);
+    return box.exec() == QMessageBox::Abort;
+}
+
+} // namespace kretos::gui

@@ -1,0 +1,86 @@
+#pragma once
+// Form1, the program's only window: the menu, the four pages and the about panel, with every
+// Qt event the program binds to a handler of the core delivered as one event: widgets into
+// the state, the handler, the state back into the widgets, then the error box for an error
+// that escaped the handler.
+#include <QMainWindow>
+#include <QPointer>
+#include <functional>
+#include <memory>
+
+#include "app/app.h"
+#include "form_builder.h"
+
+class QLineEdit;
+class QMenu;
+class QKeyEvent;
+class QFocusEvent;
+
+namespace kretos::gui {
+
+class ErrorBox;
+class PageControl;
+class WidgetSync;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // dialogs: what answers the core's questions; nullptr for Qt's own dialogs.
+    explicit MainWindow(App& app, Dialogs* dialogs = nullptr, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    App& app() { return app_; }
+    // Replaces the dialogs (tests script them); nullptr goes back to Qt's own.
+    void setDialogs(Dialogs* dialogs);
+    // Replaces the error box (tests answer it); nullptr goes back to the message box.
+    void setErrorBox(ErrorBox* box);
+    // What Abort in the error box does; by default the program ends at once.
+    void setAbortAction(std::function<void()> abort) { abort_ = std::move(abort); }
+    // The folder of the help document and the project dialogs' home; the executable's folder
+    // unless a test says otherwise.
+    void setProgramDir(const QString& dir) { programDir_ = dir; }
+    QString programDir() const { return programDir_; }
+
+    // The widget of a control by its name (for a labelled edit: its QLineEdit).
+    QWidget* control(const std::string& name) const { return form_.find(name); }
+    QMenu* helpMenu() const { return helpMenu_; }
+
+    // Runs one event: widgets into the state, the handler, the state back into the widgets;
+    // an error that escapes the handler is then shown by the error box. An event that comes
+    // while another one is being copied back waits until that one is done.
+    void runEvent(std::function<void()> handler);
+
+protected:
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void buildMenu();
+    void buildPages();
+    void connectControls();
+    void watchFocus();
+    void reportError(const QString& message);
+    bool fieldKey(QLineEdit* edit, QKeyEvent* key);
+    void focusOut(QWidget* widget, QFocusEvent* e);
+    void focusIn(QWidget* widget, QFocusEvent* e);
+    QWidget* pageOf(const QWidget* widget) const;
+    void closeFromMenu();
+
+    App& app_;
+    std::unique_ptr<Dialogs> ownDialogs_;
+    std::unique_ptr<ErrorBox> ownErrorBox_;
+    ErrorBox* errorBox_ = nullptr;
+    std::function<void()> abort_;
+    QString programDir_;
+
+    FormWidgets form_;
+    PageControl* pages_ = nullptr;
+    QWidget* clientArea_ = nullptr;
+    QMenu* helpMenu_ = nullptr;
+    std::unique_ptr<WidgetSync> sync_;
+    bool inEvent_ = false;
+    QPointer<QWidget> lastFocus_; // the widget that had the focus last
+};
+
+} // namespace kretos::gui

@@ -1,0 +1,70 @@
+// "Zapisz projekt" and "Otwórz projekt" through the menu, with the file dialogs scripted.
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+
+#include "window_fixture.h"
+
+namespace kretos::gui::testing {
+namespace {
+
+class ProjectMenuTest : public WindowTest {
+protected:
+    void trigger(const char* name) {
+        auto* a = window.findChild<QAction*>(name);
+        ASSERT_NE(a, nullptr) << name;
+        a->trigger();
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(ProjectMenuTest, SavedProjectOpensAgainIntoTheWindow) {
+    const QString path = dir.path() + "/przewiert zachodni.krt";
+    typeInto("LE_Dz", "219.1");
+    leaveTo("LE_GrS");
+    auto* title = widget<QPlainTextEdit>("RE_Tytul");
+    title->setPlainText(QStringLiteral("Przejście pod rzeką Wartą\nwariant II"));
+    click("B_Obl_DNZ");
+    ASSERT_FALSE(text("LE_DopNapZgin").isEmpty());
+
+    dialogs.nextFile = path.toStdString();
+    trigger("P_Zapisz");
+    ASSERT_EQ(dialogs.fileRequests.size(), 1u);
+    EXPECT_EQ(dialogs.fileRequests[0].title, "Zapisz projekt jako ...");
+    EXPECT_TRUE(dialogs.fileRequests[0].overwritePrompt);
+    ASSERT_TRUE(QFile::exists(path));
+    EXPECT_TRUE(dialogs.messages.empty());
+
+    // Change what was saved, then open the file again.
+    typeInto("LE_Dz", "100");
+    leaveTo("LE_GrS");
+    title->setPlainText(QStringLiteral("inny"));
+    dialogs.nextFile = path.toStdString();
+    trigger("P_Otworz");
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(text("LE_Dz"), "219,1");
+    EXPECT_EQ(title->toPlainText(), QStringLiteral("Przejście pod rzeką Wartą\nwariant II"));
+    // Results are emptied and the first page is shown.
+    EXPECT_EQ(text("LE_DopNapZgin"), "");
+    EXPECT_EQ(text("LE_Naprez_Status"), "Wykonaj obliczenia!");
+    EXPECT_EQ(widget<QTabWidget>("PageControl1")->currentIndex(), 0);
+}
+
+TEST_F(ProjectMenuTest, AFileThatCannotBeOpenedSaysSo) {
+    dialogs.nextFile = (dir.path() + "/brak.krt").toStdString();
+    trigger("P_Otworz");
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0], "Błąd otwarcia pliku!");
+    EXPECT_EQ(widget<QTabWidget>("PageControl1")->currentIndex(), 1);
+}
+
+TEST_F(ProjectMenuTest, CancellingTheDialogChangesNothing) {
+    trigger("P_Otworz");
+    trigger("P_Zapisz");
+    EXPECT_EQ(dialogs.fileRequests.size(), 2u);
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(text("LE_Dz"), "173,1");
+}
+
+} // namespace
+} // namespace kretos::gui::testing

@@ -1,0 +1,120 @@
+#pragma once
+// The real window, shown and active, with scripted dialogs and error box, driven as a user
+// drives it: clicks, keys, focus changes.
+#include <QApplication>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <deque>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "app/dialogs.h"
+#include "error_box.h"
+#include "main_window.h"
+
+namespace kretos::gui::testing {
+
+// Records every question and answers it from a script.
+class FakeDialogs : public Dialogs {
+public:
+    std::vector<std::string> messages;
+    std::vector<std::pair<std::string, std::string>> questions; // text, title
+    std::deque<bool> answers;                                   // askYesNo, front first
+    std::vector<FileDialogRequest> fileRequests;
+    std::optional<std::string> nextFile; // what the next file dialog returns
+    std::vector<std::string> documents;
+    // Runs while a question is shown, as a modal box would take the window's activation.
+    std::function<void()> whileAsking;
+
+    void message(const std::string& text) override { messages.push_back(text); }
+    bool askYesNo(const std::string& text, const std::string& title) override {
+        questions.emplace_back(text, title);
+        if (whileAsking) whileAsking();
+        if (answers.empty()) return false;
+        const bool a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    std::optional<std::string> openFileName(const FileDialogRequest& r) override {
+        fileRequests.push_back(r);
+        return std::exchange(nextFile, std::nullopt);
+    }
+    std::optional<std::string> saveFileName(const FileDialogRequest& r) override {
+        fileRequests.push_back(r);
+        return std::exchange(nextFile, std::nullopt);
+    }
+    void openDocument(const std::string& path) override { documents.push_back(path); }
+};
+
+// Records every error box and answers OK (or Abort when told to).
+class FakeErrorBox : public ErrorBox {
+public:
+    std::vector<QString> texts;
+    bool answerAbort = false;
+    bool showError(const QString& text) override {
+        texts.push_back(text);
+        return answerAbort;
+    }
+};
+
+class WindowTest : public ::testing::Test {
+protected:
+    // A comma locale for the texts, whatever the machine's settings are.
+    WindowTest() : window(app, &dialogs) {
+        app.fmt.decimalSeparator = ",";
+        app.fmt.thousandsSeparator = "\xC2\xA0";
+        window.setErrorBox(&errors);
+        window.setAbortAction([this] { ++aborts; });
+    }
+
+    void SetUp() override {
+        window.resize(1280, 800);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QApplication::processEvents();
+    }
+
+    QLineEdit* edit(const char* name) {
+        auto* e = qobject_cast<QLineEdit*>(window.control(name));
+        EXPECT_NE(e, nullptr) << name;
+        return e;
+    }
+    QString text(const char* name) { return edit(name)->text(); }
+    template <class T> T* widget(const char* name) {
+        auto* w = qobject_cast<T*>(window.control(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+
+    // Clicks a widget in its middle, as the mouse does: the focus moves on click.
+    void click(QWidget* w) {
+        ASSERT_TRUE(w->isVisible()) << w->objectName().toStdString();
+        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+    }
+    void click(const char* name) { click(window.control(name)); }
+    // Shows a page by clicking its tab.
+    void showPage(int index);
+    // Puts the focus into a field by clicking it, clears it and types the keys.
+    void typeInto(const char* name, const QString& keys) {
+        QLineEdit* e = edit(name);
+        click(e);
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(e, Qt::Key_Backspace);
+        QTest::keyClicks(e, keys);
+    }
+    // Leaves the focused field by clicking another field of the same page.
+    void leaveTo(const char* name) { click(name); }
+
+    App app;
+    FakeDialogs dialogs;
+    FakeErrorBox errors;
+    int aborts = 0;
+    MainWindow window;
+};
+
+} // namespace kretos::gui::testing

@@ -1,0 +1,210 @@
+// Window-level behaviour: layout on resize, activation, the about panel, help, closing, the
+// error box, the dialogs' filters and a start without translations.
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QMenuBar>
+#include <QTabWidget>
+
+#include "about_panel.h"
+#include "qt_dialogs.h"
+#include "translations.h"
+#include "window_fixture.h"
+
+namespace kretos::gui::testing {
+namespace {
+
+class MainWindowTest : public WindowTest {
+protected:
+    QAction* action(const char* name) {
+        auto* a = window.findChild<QAction*>(name);
+        EXPECT_NE(a, nullptr) << name;
+        return a;
+    }
+    QTabWidget* pages() { return widget<QTabWidget>("PageControl1"); }
+};
+
+TEST_F(MainWindowTest, OpensOnThePipePageWithTheDesignedControls) {
+    EXPECT_EQ(window.windowTitle(), "KRETOS");
+    EXPECT_EQ(window.objectName(), "Form1");
+    EXPECT_EQ(pages()->currentIndex(), 1);
+    const char* captions[] = {"Dane opracowania", "Dane wyjściowe", "Trajektoria przewiertu",
+                              "Analiza naprężeń"};
+    ASSERT_EQ(pages()->count(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(pages()->tabText(i), QString::fromUtf8(captions[i]));
+    // Every control of the state has its widget, under its own name.
+    for (const Control* c : app.w.all())
+        EXPECT_NE(window.findChild<QWidget*>(QString::fromUtf8(c->name)) ?: window.control(c->name),
+                  nullptr)
+            << c->name;
+    EXPECT_EQ(text("LE_Dz"), "173,1");
+    EXPECT_EQ(edit("LE_Dz")->toolTip(), "Średnica zewnętrzna rury bez powloki");
+    EXPECT_TRUE(edit("LE_DopNapZgin")->isReadOnly());
+    EXPECT_EQ(edit("LE_DopNapZgin")->focusPolicy(), Qt::ClickFocus);
+    EXPECT_FALSE(window.control("LabeledEdit1")->isVisibleTo(&window));
+    EXPECT_FALSE(window.control("Dane_wyj")->isVisibleTo(&window));
+    // The menu: Pliki and Pomoc, with their items.
+    const char* items[] = {"P_Otworz", "P_Zapisz", "P_Zakoncz", "Pom_ObslugaProg",
+                           "Pom_Oprogramie"};
+    for (const char* name : items)
+        action(name);
+    EXPECT_EQ(action("P_Zakoncz")->text(), "Zakończ program");
+}
+
+TEST_F(MainWindowTest, GroupBoxesStayCentredOnTheirPagesAfterAResize) {
+    for (QSize size : {QSize(1280, 800), QSize(1100, 700), QSize(1920, 1080)}) {
+        window.resize(size);
+        QApplication::processEvents();
+        QWidget* page = window.control("TabRurociag");
+        // The state knows the page's true size: the tab widget's frame was reported to it.
+        EXPECT_EQ(page->width(), app.w.TabDaneProj.geometry.width);
+        EXPECT_EQ(page->height(), app.w.TabDaneProj.geometry.height);
+        for (const char* name : {"GroupBoxRura", "GB_AnalizaNapr", "GB_DaneOpracowania"}) {
+            const QRect box = window.control(name)->geometry();
+            EXPECT_LE(std::abs(box.left() - (page->width() - box.width() - box.left())), 1)
+                << name << " at " << size.width();
+            EXPECT_LE(std::abs(box.top() - (page->height() - box.height() - box.top())), 1)
+                << name << " at " << size.height();
+        }
+        const QRect traj = window.control("GB_Trajektoria")->geometry();
+        EXPECT_EQ(traj.top(), 4);
+        EXPECT_LE(std::abs(traj.left() - (page->width() - traj.width() - traj.left())), 1);
+        EXPECT_EQ(window.control("GroupBoxRura")->size(), QSize(805, 360));
+    }
+}
+
+TEST_F(MainWindowTest, ReactivationSelectsThePipePageAndKeepsObstacles) {
+    showPage(2);
+    app.Przeszkody.add(3, 100);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QTRY_VERIFY(other.isActiveWindow());
+    EXPECT_EQ(pages()->currentIndex(), 2);
+    window.activateWindow();
+    QTRY_COMPARE(pages()->currentIndex(), 1);
+    EXPECT_EQ(app.Przeszkody.entries().size(), 1u);
+    EXPECT_EQ(app.Przeszkody.entries()[0].odleg, 100.0);
+}
+
+TEST_F(MainWindowTest, AboutPanelIsCentredOverThePagesAndClosesEitherWay) {
+    showPage(2);
+    action("Pom_Oprogramie")->trigger();
+    QWidget* panel = window.control("P_Oprogramie");
+    ASSERT_TRUE(panel->isVisible());
+    QWidget* page = pages()->currentWidget();
+    EXPECT_LE(std::abs(panel->x() - (page->width() - 560) / 2), 1);
+    EXPECT_LE(std::abs(panel->y() - (page->height() - 361) / 2), 1);
+    EXPECT_EQ(panel->size(), QSize(560, 361));
+    // Over the pages, which stay usable.
+    QWidget* top = panel->parentWidget()->childAt(panel->geometry().center());
+    EXPECT_TRUE(top == panel || panel->isAncestorOf(top));
+    typeInto("LE_Traj_L", "210");
+    EXPECT_EQ(text("LE_Traj_L"), "210");
+
+    auto* close = widget<CloseLabel>("L_ZamknijOprog");
+    EXPECT_EQ(close->toolTip(), "Zamknij");
+    QTest::mouseMove(close);
+    QTRY_VERIFY(close->hovered());
+    EXPECT_EQ(close->palette().color(QPalette::Window), QColor(Qt::black));
+    click(close);
+    EXPECT_FALSE(panel->isVisible());
+
+    action("Pom_Oprogramie")->trigger();
+    ASSERT_TRUE(panel->isVisible());
+    click("Button1");
+    EXPECT_FALSE(panel->isVisible());
+}
+
+TEST_F(MainWindowTest, HelpOpensThePdfBesideTheProgram) {
+    QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/kretos dir XXXXXX"));
+    window.setProgramDir(dir.path());
+    action("Pom_ObslugaProg")->trigger();
+    ASSERT_EQ(dialogs.documents.size(), 1u);
+    EXPECT_EQ(QString::fromStdString(dialogs.documents[0]), dir.path() + "/Pomoc/Pomoc.pdf");
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(MainWindowTest, AnsweringNoToClosingKeepsEverythingButTheActivationShowsThePipePage) {
+    showPage(2);
+    typeInto("LE_Traj_L", "150");
+    // As the real question box does, the question takes the window's activation away.
+    QWidget box;
+    dialogs.whileAsking = [&box] {
+        box.show();
+        box.activateWindow();
+        QTRY_VERIFY(box.isActiveWindow());
+        box.hide();
+    };
+    dialogs.answers = {false};
+    action("P_Zakoncz")->trigger();
+    ASSERT_EQ(dialogs.questions.size(), 1u);
+    EXPECT_EQ(dialogs.questions[0].first, "Zamknąć program?");
+    EXPECT_EQ(dialogs.questions[0].second, "KRETOS");
+    window.activateWindow();
+    QTRY_VERIFY(window.isActiveWindow());
+    EXPECT_TRUE(window.isVisible());
+    QTRY_COMPARE(pages()->currentIndex(), 1);
+    EXPECT_EQ(text("LE_Traj_L"), "150");
+
+    dialogs.whileAsking = nullptr;
+    dialogs.answers = {true};
+    action("P_Zakoncz")->trigger();
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(MainWindowTest, AnUnreadableNumberShowsTheErrorBoxAndKeepsWhatWasWritten) {
+    // A pasted text passes no key filter.
+    QApplication::clipboard()->setText("1,2,3");
+    click("LE_Dz");
+    QTest::keyClick(edit("LE_Dz"), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit("LE_Dz"), Qt::Key_V, Qt::ControlModifier);
+    leaveTo("LE_GrS");
+    ASSERT_EQ(errors.texts.size(), 1u);
+    EXPECT_EQ(errors.texts[0], errorBoxText(QStringLiteral("\"1,2,3\" is an invalid float")));
+    EXPECT_TRUE(errors.texts[0].startsWith("\"1,2,3\" is an invalid float."));
+    EXPECT_EQ(text("LE_Dz"), "1,2,3");
+    EXPECT_EQ(aborts, 0);
+
+    // The recomputation writes the geometry before it reads the pipe: that much is shown.
+    // Every recomputation now fails the same way, the one of the page change included.
+    showPage(2);
+    typeInto("LE_Traj_L", "150");
+    const std::size_t before = errors.texts.size();
+    EXPECT_GE(before, 2u);
+    leaveTo("LE_prostyL5");
+    ASSERT_EQ(errors.texts.size(), before + 1);
+    EXPECT_EQ(errors.texts.back(), errors.texts[0]);
+    EXPECT_EQ(text("LE_Traj_L3"), "-12,7");
+    EXPECT_EQ(text("LE_Traj_Status"), "Długość odcinka DC mniejsza od zera!");
+    EXPECT_EQ(text("LE_SilaCiagn"), "49,16"); // the force of the last complete run stays
+
+    typeInto("LE_Traj_L", "160");
+    errors.answerAbort = true;
+    leaveTo("LE_prostyL5");
+    EXPECT_EQ(aborts, 1);
+}
+
+TEST(QtNameFilter, TurnsTheCoresFilterIntoQts) {
+    EXPECT_EQ(toQtNameFilter("Projekty programu \"KRETOS\" (*.krt)|*.krt"),
+              "Projekty programu \"KRETOS\" (*.krt)");
+    EXPECT_EQ(toQtNameFilter("Projekty|*.krt"), "Projekty (*.krt)");
+    EXPECT_EQ(toQtNameFilter("PDF|*.pdf|Wszystkie|*.*"), "PDF (*.pdf);;Wszystkie (*.*)");
+    EXPECT_EQ(toQtNameFilter("Obrazy|*.png;*.jpg"), "Obrazy (*.png *.jpg)");
+}
+
+TEST(StartUp, WithoutTheLangFolderTheWindowStartsWithItsOwnTexts) {
+    QTemporaryDir dir;
+    installCatalogues(*QCoreApplication::instance(), dir.path() + "/Lang");
+    App app;
+    MainWindow window(app);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(window.windowTitle(), "KRETOS");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(window.control("LE_Traj_L2"))->text(), "64,5");
+}
+
+} // namespace
+} // namespace kretos::gui::testing
