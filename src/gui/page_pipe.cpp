@@ -19,6 +19,16 @@ constexpr int kInstallEditWidth = 62;
 constexpr int kFirstTop = 8;
 constexpr int kRowStep = 24;
 
+// A list with its label ending just left of it, on the list's middle line.
+void listWithLabel(FormBuilder& b, QWidget* box, Control& label, Control& list, int left, int top,
+                   int width) {
+    constexpr int kHeight = 22, kGap = 5;
+    b.combo(box, list, left, top, width, kHeight);
+    QLabel* l = b.label(box, label, 0, top, -1, kHeight);
+    l->move(left - kGap - l->width(), top);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
 } // namespace
 
 void buildPipePage(FormBuilder& b, QWidget* page) {
@@ -46,14 +56,12 @@ void buildPipePage(FormBuilder& b, QWidget* page) {
     b.radio(box, w.RB_praktyki, 357, 174);
     b.radio(box, w.RB_Nzd, 357, 206);
     b.radio(box, w.RB_DCA, 357, 238);
-    b.label(box, w.L_Grunt_DCA, 78, 270);
-    b.combo(box, w.CB_Grunt_DCA, 202, 266, 169);
+    listWithLabel(b, box, w.L_Grunt_DCA, w.CB_Grunt_DCA, 202, 266, 185);
     b.button(box, w.B_Obl_DNZ, 288, 304, 84, 25);
 
-    b.label(box, w.L_balastowanie, 480, 304);
-    b.combo(box, w.CB_balast, 558, 300, 56);
-    b.label(box, w.L_cieczbalastujaca, 630, 304);
-    b.combo(box, w.CB_cieczbalast, kInstallEditLeft, 300, kInstallEditWidth + 10);
+    listWithLabel(b, box, w.L_balastowanie, w.CB_balast, 558, 300, 56);
+    listWithLabel(b, box, w.L_cieczbalastujaca, w.CB_cieczbalast, kInstallEditLeft, 300,
+                  kInstallEditWidth + 10);
 }
 
 } // namespace kretos::gui

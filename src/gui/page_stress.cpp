@@ -25,10 +25,10 @@ void buildStressPage(FormBuilder& b, QWidget* page) {
     const Geometry& g = w.GB_AnalizaNapr.geometry;
     QGroupBox* box = b.group(page, w.GB_AnalizaNapr, g.left, g.top, g.width, g.height);
 
-    QGroupBox* inst = b.group(box, w.GB_NaprInst, 8, 6, 535, 226);
+    QGroupBox* inst = b.group(box, w.GB_NaprInst, 8, 4, 535, 262);
     const char* columns[] = {"Punkt B", "Punkt C", "Punkt D", "Punkt E", "Graniczne"};
     for (int c = 0; c < 5; ++c)
-        b.text(inst, QString::fromUtf8(columns[c]), cell(c), 22, kCellWidth, 15, Qt::AlignCenter);
+        b.text(inst, QString::fromUtf8(columns[c]), cell(c), 26, kCellWidth, 15, Qt::AlignCenter);
 
     struct Row {
         const char* caption;
@@ -38,28 +38,28 @@ void buildStressPage(FormBuilder& b, QWidget* page) {
     const Row rows[] = {
         {"Naprężenie rozciągające [MPa]:",
          {&w.LE_NaprRozcB, &w.LE_NaprRozcC, &w.LE_NaprRozcD, &w.LE_NaprRozcE, &w.LE_NaprRozcG},
-         42},
+         48},
         {"Naprężenie zginające [MPa]:",
          {&w.LE_NaprZginB, &w.LE_NaprZginC, &w.LE_NaprZginD, &w.LE_NaprZginE, &w.LE_NaprZginG},
-         68},
+         78},
         {"Ciśnienie różnicowe [kPa]:",
          {&w.LE_CisnRoznB, &w.LE_CisnRoznC, &w.LE_CisnRoznD, &w.LE_CisnRoznE, nullptr},
-         94},
+         108},
         {"Naprężenie obwodowe [MPa]:",
          {&w.LE_NaprObwB, &w.LE_NaprObwC, &w.LE_NaprObwD, &w.LE_NaprObwE, &w.LE_NaprObwG},
-         120},
+         138},
         {"rozciągające + zginające [-]:",
          {&w.LE_NaprLaczRZB, &w.LE_NaprLaczRZC, &w.LE_NaprLaczRZD, &w.LE_NaprLaczRZE,
           &w.LE_NaprLaczRZG},
-         166},
+         194},
         {"rozciąg. + zgin. + obwodowe [-]:",
          {&w.LE_NaprLaczRZOB, &w.LE_NaprLaczRZOC, &w.LE_NaprLaczRZOD, &w.LE_NaprLaczRZOE,
           &w.LE_NaprLaczRZOG},
-         192},
+         224},
     };
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     // The two combined criteria share a heading line above them.
-    b.text(inst, QStringLiteral("Kryterium naprężeń lączonych"), 4, 148, kCaptionRight - 4, 15,
+    b.text(inst, QStringLiteral("Kryterium naprężeń lączonych"), 4, 176, kCaptionRight - 4, 15,
            right);
     for (const Row& r : rows) {
         b.text(inst, QString::fromUtf8(r.caption), 4, r.top, kCaptionRight - 4, 21, right);
@@ -67,8 +67,8 @@ void buildStressPage(FormBuilder& b, QWidget* page) {
             if (r.cells[c]) b.result(inst, *r.cells[c], cell(c), r.top, kCellWidth);
     }
 
-    b.status(box, w.LE_Naprez_Status, 8, 246, 535, 23);
-    b.button(box, w.B_OblNapr, 8 + (535 - 92) / 2, 282, 92, 27);
+    b.status(box, w.LE_Naprez_Status, 8, 290, 535, 23);
+    b.button(box, w.B_OblNapr, 8 + (535 - 92) / 2, 340, 92, 27);
 
     // Operating stresses: inputs, the vehicles, then the results, one column.
     QGroupBox* oper = b.group(box, w.GB_NaprEkspl, 551, 4, 370, 394);

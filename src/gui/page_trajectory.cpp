@@ -30,7 +30,7 @@ constexpr int kInputWidth = 50;
 constexpr int kUpDownLeft = kInputLeft + kInputWidth + 2;
 constexpr int kUpDownWidth = 16;
 constexpr int kBracketLeft = kUpDownLeft + kUpDownWidth + 2;
-constexpr int kBracketWidth = 12;
+constexpr int kBracketWidth = 14;
 constexpr int kEditHeight = 21;
 
 // A depth or angle input with its up-down and hidden companion.

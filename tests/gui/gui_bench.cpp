@@ -37,7 +37,8 @@ Window& shared() {
     return w;
 }
 
-// A geometry field left with a new value: the recomputation, and every widget updated.
+// A geometry field left with a new value: the recomputation, every widget updated and the
+// window repainted where it changed (the picture included).
 void BM_FieldExit(benchmark::State& state) {
     Window& w = shared();
     auto* L = qobject_cast<QLineEdit*>(w.window->control("LE_Traj_L"));
@@ -45,6 +46,7 @@ void BM_FieldExit(benchmark::State& state) {
     for (auto _ : state) {
         L->setText(i++ % 2 ? QStringLiteral("200,0") : QStringLiteral("210,0"));
         w.window->runEvent([&] { kretos::onExit(w.app, "LE_Traj_L"); });
+        QApplication::processEvents();
     }
 }
 BENCHMARK(BM_FieldExit)->Unit(benchmark::kMillisecond);

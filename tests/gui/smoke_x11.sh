@@ -24,9 +24,9 @@ if [ -z "${KRETOS_SMOKE_INNER:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$KRETOS" "$OUT"
 fi
 
-# Inside the X server from here on.
-unset QT_QPA_PLATFORM
+# Inside the X server from here on, with Polish regional settings (a decimal comma).
 export QT_QPA_PLATFORM=xcb
+export LC_ALL=pl_PL.UTF-8
 openbox >/dev/null 2>&1 &
 wm=$!
 sleep 0.5
