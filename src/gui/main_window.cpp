@@ -211,6 +211,9 @@ void MainWindow::runEvent(std::function<void()> handler) {
             this, [this, handler] { runEvent(handler); }, Qt::QueuedConnection);
         return;
     }
+    // An error ends the user's action that raised it: what else that action would run waits
+    // for the error box, which comes once the action is done, and is then dropped.
+    if (errorPending_) return;
     inEvent_ = true;
     sync_->copyIn();
     bool failed = false;
@@ -223,7 +226,15 @@ void MainWindow::runEvent(std::function<void()> handler) {
     }
     sync_->copyOut();
     inEvent_ = false;
-    if (failed) reportError(message);
+    if (!failed) return;
+    errorPending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this, message] {
+            errorPending_ = false;
+            reportError(message);
+        },
+        Qt::QueuedConnection);
 }
 
 void MainWindow::reportError(const QString& message) {

@@ -45,9 +45,10 @@ public:
     QWidget* control(const std::string& name) const { return form_.find(name); }
     QMenu* helpMenu() const { return helpMenu_; }
 
-    // Runs one event: widgets into the state, the handler, the state back into the widgets;
-    // an error that escapes the handler is then shown by the error box. An event that comes
-    // while another one is being copied back waits until that one is done.
+    // Runs one event: widgets into the state, the handler, the state back into the widgets.
+    // An error that escapes the handler ends the user's action that raised it: the error box
+    // follows as soon as that action is done, and the action's further events are dropped.
+    // An event that comes while another one is being copied back waits until that one is done.
     void runEvent(std::function<void()> handler);
 
 protected:
@@ -80,6 +81,7 @@ private:
     QMenu* helpMenu_ = nullptr;
     std::unique_ptr<WidgetSync> sync_;
     bool inEvent_ = false;
+    bool errorPending_ = false; // an error box is due: the current action is abandoned
     QPointer<QWidget> lastFocus_; // the widget that had the focus last
 };
 

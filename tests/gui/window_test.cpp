@@ -162,29 +162,48 @@ TEST_F(MainWindowTest, AnUnreadableNumberShowsTheErrorBoxAndKeepsWhatWasWritten)
     QTest::keyClick(edit("LE_Dz"), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(edit("LE_Dz"), Qt::Key_V, Qt::ControlModifier);
     leaveTo("LE_GrS");
-    ASSERT_EQ(errors.texts.size(), 1u);
+    QTRY_COMPARE(errors.texts.size(), 1u);
     EXPECT_EQ(errors.texts[0], errorBoxText(QStringLiteral("\"1,2,3\" is an invalid float")));
     EXPECT_TRUE(errors.texts[0].startsWith("\"1,2,3\" is an invalid float."));
     EXPECT_EQ(text("LE_Dz"), "1,2,3");
     EXPECT_EQ(aborts, 0);
 
-    // The recomputation writes the geometry before it reads the pipe: that much is shown.
-    // Every recomputation now fails the same way, the one of the page change included.
+    // Every recomputation now fails the same way. One that writes the geometry before it reads
+    // the pipe leaves that much shown.
     showPage(2);
     typeInto("LE_Traj_L", "150");
+    QApplication::processEvents();
     const std::size_t before = errors.texts.size();
-    EXPECT_GE(before, 2u);
     leaveTo("LE_prostyL5");
-    ASSERT_EQ(errors.texts.size(), before + 1);
+    QTRY_COMPARE(errors.texts.size(), before + 1);
     EXPECT_EQ(errors.texts.back(), errors.texts[0]);
     EXPECT_EQ(text("LE_Traj_L3"), "-12,7");
     EXPECT_EQ(text("LE_Traj_Status"), "Długość odcinka DC mniejsza od zera!");
     EXPECT_EQ(text("LE_SilaCiagn"), "49,16"); // the force of the last complete run stays
 
     typeInto("LE_Traj_L", "160");
+    QApplication::processEvents();
     errors.answerAbort = true;
     leaveTo("LE_prostyL5");
-    EXPECT_EQ(aborts, 1);
+    QTRY_COMPARE(aborts, 1);
+}
+
+// An error ends the action that raised it: clicking "OBLICZ" from a field that cannot be read
+// shows the error box only, and the click computes nothing.
+TEST_F(MainWindowTest, AnErrorEndsTheActionThatRaisedIt) {
+    click("B_Obl_DNZ");
+    showPage(3);
+    typeInto("LE_TempMont", "-");
+    click("B_OblNapr");
+    QTRY_COMPARE(errors.texts.size(), 1u);
+    EXPECT_EQ(errors.texts[0], errorBoxText(QStringLiteral("\"-\" is an invalid float")));
+    EXPECT_EQ(text("LE_NaprRozcB"), "");
+    // The next action runs as usual.
+    typeInto("LE_TempMont", "20");
+    click("B_OblNapr");
+    QApplication::processEvents();
+    EXPECT_EQ(errors.texts.size(), 1u);
+    EXPECT_EQ(text("LE_NaprRozcB"), "1,67");
 }
 
 TEST(QtNameFilter, TurnsTheCoresFilterIntoQts) {
