@@ -20,6 +20,7 @@
 #include "input/field_input.h"
 #include "input/field_table.h"
 #include "page_control.h"
+#include "profile_sketch.h"
 #include "project/project_menu.h"
 #include "qt_dialogs.h"
 #include "translations.h"
@@ -74,6 +75,7 @@ MainWindow::MainWindow(App& app, Dialogs* dialogs, QWidget* parent)
     : QMainWindow(parent), app_(app), programDir_(QCoreApplication::applicationDirPath()) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromStdString(app_.w.Form1.text));
+    setWindowIcon(programIcon());
     setFont(windowFont());
     setDialogs(dialogs);
     setErrorBox(nullptr);

@@ -81,7 +81,7 @@ private:
     QMenu* helpMenu_ = nullptr;
     std::unique_ptr<WidgetSync> sync_;
     bool inEvent_ = false;
-    bool errorPending_ = false; // an error box is due: the current action is abandoned
+    bool errorPending_ = false;   // an error box is due: the current action is abandoned
     QPointer<QWidget> lastFocus_; // the widget that had the focus last
 };
 

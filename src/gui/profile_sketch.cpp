@@ -11,12 +11,30 @@ ProfileSketch::ProfileSketch(const QString& name, QWidget* parent) : QWidget(par
 
 void ProfileSketch::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    paint(p, QRectF(rect()), true);
+}
+
+QIcon programIcon() {
+    QIcon icon;
+    for (int size : {16, 32, 64}) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        ProfileSketch::paint(p, QRectF(0, 0, size, size), false);
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+void ProfileSketch::paint(QPainter& p, const QRectF& r, bool framed) {
+    p.save();
+    p.translate(r.topLeft());
     p.setRenderHint(QPainter::Antialiasing);
-    const double w = width(), h = height();
+    const double w = r.width(), h = r.height();
     const double ground = h * 0.30;
 
     // Sky, soil and the watercourse in the middle.
-    p.fillRect(rect(), QColor(226, 238, 250));
+    p.fillRect(QRectF(0, 0, w, h), QColor(226, 238, 250));
     p.fillRect(QRectF(0, ground, w, h - ground), QColor(205, 170, 120));
     QPainterPath river;
     river.moveTo(w * 0.36, ground);
@@ -40,22 +58,24 @@ void ProfileSketch::paintEvent(QPaintEvent*) {
     p.drawRect(QRectF(w * 0.02, ground - h * 0.10, w * 0.12, h * 0.10));
     p.drawLine(QPointF(w * 0.04, ground - h * 0.10), QPointF(w * 0.12, ground));
 
-    // Entry and exit points.
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::black);
-    p.drawEllipse(QPointF(w * 0.12, ground), 2.5, 2.5);
-    p.drawEllipse(QPointF(w * 0.90, ground), 2.5, 2.5);
-    QFont f = font();
-    f.setPixelSize(10);
-    f.setBold(true);
-    p.setFont(f);
-    p.setPen(Qt::black);
-    p.drawText(QPointF(w * 0.10, ground - h * 0.13), QStringLiteral("F"));
-    p.drawText(QPointF(w * 0.89, ground - h * 0.04), QStringLiteral("A"));
-
-    p.setPen(QPen(palette().color(QPalette::Mid), 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(0.5, 0.5, w - 1, h - 1));
+    if (framed) {
+        // Entry and exit points, named.
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        p.drawEllipse(QPointF(w * 0.12, ground), 2.5, 2.5);
+        p.drawEllipse(QPointF(w * 0.90, ground), 2.5, 2.5);
+        QFont f(QStringLiteral("Arial"));
+        f.setPixelSize(10);
+        f.setBold(true);
+        p.setFont(f);
+        p.setPen(Qt::black);
+        p.drawText(QPointF(w * 0.10, ground - h * 0.13), QStringLiteral("F"));
+        p.drawText(QPointF(w * 0.89, ground - h * 0.04), QStringLiteral("A"));
+        p.setPen(QPen(QColor(160, 160, 160), 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(0.5, 0.5, w - 1, h - 1));
+    }
+    p.restore();
 }
 
 } // namespace kretos::gui

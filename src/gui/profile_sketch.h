@@ -1,7 +1,10 @@
 #pragma once
 // The picture of the about panel: a small sketch of a directional-drilling crossing under a
 // watercourse, painted in code.
+#include <QIcon>
 #include <QWidget>
+
+class QPainter;
 
 namespace kretos::gui {
 
@@ -10,8 +13,14 @@ class ProfileSketch : public QWidget {
 public:
     ProfileSketch(const QString& name, QWidget* parent);
 
+    // Paints the sketch into the rectangle (the about panel's picture and the window icon).
+    static void paint(QPainter& p, const QRectF& r, bool framed);
+
 protected:
     void paintEvent(QPaintEvent*) override;
 };
+
+// The program's icon: the sketch on a square.
+QIcon programIcon();
 
 } // namespace kretos::gui
