@@ -2,6 +2,8 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTextDocument>
+#include <QTextOption>
 
 #include "window_fixture.h"
 
@@ -44,6 +46,7 @@ TEST_F(ProjectMenuTest, SavedProjectOpensAgainIntoTheWindow) {
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(text("LE_Dz"), "219,1");
     EXPECT_EQ(title->toPlainText(), QStringLiteral("Przejście pod rzeką Wartą\nwariant II"));
+    EXPECT_EQ(title->document()->defaultTextOption().alignment(), Qt::AlignHCenter);
     // Results are emptied and the first page is shown.
     EXPECT_EQ(text("LE_DopNapZgin"), "");
     EXPECT_EQ(text("LE_Naprez_Status"), "Wykonaj obliczenia!");

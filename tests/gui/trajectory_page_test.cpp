@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QStyleOptionSlider>
 #include <QToolButton>
@@ -114,16 +115,28 @@ TEST_F(TrajectoryPageTest, SliderAtTheLeftEndShowsStationF) {
     EXPECT_EQ(text("E_odlgPokaz"), "0,0");
 }
 
+// The picture spans the scroll box's client width, less the vertical scroll bar when the
+// picture is taller than the box; the box itself stays inside its page.
 TEST_F(TrajectoryPageTest, PictureFillsTheScrollBoxWidth) {
     auto* scroll = widget<QScrollArea>("ScrollBox1");
     auto* image = window.control("Image1");
-    EXPECT_EQ(image->x(), -2);
-    EXPECT_EQ(image->width(), scroll->viewport()->width() - 5);
-    EXPECT_EQ(app.g.szerRys, image->width());
-    // The scroll box ends inside its page.
     QWidget* page = window.control("TabTrajektoria");
-    EXPECT_LE(scroll->geometry().bottom(), page->height() - 1);
-    EXPECT_GT(scroll->geometry().top(), window.control("GB_Trajektoria")->geometry().bottom());
+    bool sawBar = false, sawNoBar = false;
+    for (QSize size : {QSize(1280, 800), QSize(1000, 520), QSize(1920, 1080)}) {
+        window.resize(size);
+        QApplication::processEvents();
+        const bool bar = scroll->verticalScrollBar()->isVisible();
+        (bar ? sawBar : sawNoBar) = true;
+        EXPECT_EQ(bar, image->height() > scroll->viewport()->height()) << size.width();
+        EXPECT_EQ(image->x(), -2);
+        EXPECT_EQ(image->width(), scroll->viewport()->width() - 5) << size.width();
+        EXPECT_EQ(app.g.szerRys, image->width());
+        EXPECT_LE(scroll->geometry().bottom(), page->height() - 1);
+        EXPECT_GT(scroll->geometry().top(), window.control("TrackBar1")->geometry().bottom());
+        EXPECT_GT(window.control("TrackBar1")->geometry().top(),
+                  window.control("GB_Trajektoria")->geometry().bottom());
+    }
+    EXPECT_TRUE(sawBar && sawNoBar);
 }
 
 } // namespace
