@@ -8,7 +8,9 @@ bool MessageErrorBox::showError(const QString& text) {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("KRETOS"), text,
                     QMessageBox::Ok | QMessageBox::Abort, parent_);
     box.setDefaultButton(QMessageBox::Ok);
-    return box.exec() == QMessageBox::Abort;
+    const bool abort = box.exec() == QMessageBox::Abort;
+    if (!abort && modalClosed_) modalClosed_();
+    return abort;
 }
 
 } // namespace kretos::gui

@@ -2,6 +2,7 @@
 // The top-level error box: shown when an error escapes a handler, after the window shows what
 // the handler had already written. OK returns to the program, Abort ends it.
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -17,11 +18,14 @@ public:
 // The real box: a critical message box with OK and Abort, titled like the window.
 class MessageErrorBox : public ErrorBox {
 public:
-    explicit MessageErrorBox(QWidget* parent) : parent_(parent) {}
+    // modalClosed runs when the box has closed and its window gets the activation back.
+    MessageErrorBox(QWidget* parent, std::function<void()> modalClosed)
+        : parent_(parent), modalClosed_(std::move(modalClosed)) {}
     bool showError(const QString& text) override;
 
 private:
     QWidget* parent_;
+    std::function<void()> modalClosed_;
 };
 
 } // namespace kretos::gui

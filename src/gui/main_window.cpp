@@ -104,7 +104,8 @@ MainWindow::~MainWindow() {
 
 void MainWindow::setDialogs(Dialogs* dialogs) {
     if (!dialogs) {
-        if (!ownDialogs_) ownDialogs_ = std::make_unique<QtDialogs>(this);
+        if (!ownDialogs_)
+            ownDialogs_ = std::make_unique<QtDialogs>(this, [this] { modalClosed(); });
         dialogs = ownDialogs_.get();
     }
     app_.dialogs = dialogs;
@@ -112,7 +113,8 @@ void MainWindow::setDialogs(Dialogs* dialogs) {
 
 void MainWindow::setErrorBox(ErrorBox* box) {
     if (!box) {
-        if (!ownErrorBox_) ownErrorBox_ = std::make_unique<MessageErrorBox>(this);
+        if (!ownErrorBox_)
+            ownErrorBox_ = std::make_unique<MessageErrorBox>(this, [this] { modalClosed(); });
         box = ownErrorBox_.get();
     }
     errorBox_ = box;
@@ -243,8 +245,26 @@ void MainWindow::reportError(const QString& message) {
     if (errorBox_->showError(errorBoxText(message)) && abort_) abort_();
 }
 
+void MainWindow::modalClosed() {
+    // The window gets the activation back from the box or dialog that has just closed. Its
+    // handler runs now, in the middle of the handler that asked, as the program's own flow
+    // expects it (opening a project still ends on its first page), and not again when the
+    // window system delivers the activation a moment later.
+    activationHandled_.start();
+    if (inEvent_)
+        DomyslnaZakladka(app_);
+    else
+        runEvent([this] { DomyslnaZakladka(app_); });
+}
+
 bool MainWindow::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate) runEvent([this] { DomyslnaZakladka(app_); });
+    if (e->type() == QEvent::WindowActivate) {
+        constexpr qint64 kActivationDelayMs = 2000;
+        if (activationHandled_.isValid() && activationHandled_.elapsed() < kActivationDelayMs)
+            activationHandled_.invalidate();
+        else
+            runEvent([this] { DomyslnaZakladka(app_); });
+    }
     return QMainWindow::event(e);
 }
 

@@ -3,6 +3,7 @@
 // Qt event the program binds to a handler of the core delivered as one event: widgets into
 // the state, the handler, the state back into the widgets, then the error box for an error
 // that escaped the handler.
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
@@ -67,6 +68,7 @@ private:
     void focusIn(QWidget* widget, QFocusEvent* e);
     QWidget* pageOf(const QWidget* widget) const;
     void closeFromMenu();
+    void modalClosed();
 
     App& app_;
     std::unique_ptr<Dialogs> ownDialogs_;
@@ -81,8 +83,9 @@ private:
     QMenu* helpMenu_ = nullptr;
     std::unique_ptr<WidgetSync> sync_;
     bool inEvent_ = false;
-    bool errorPending_ = false;   // an error box is due: the current action is abandoned
-    QPointer<QWidget> lastFocus_; // the widget that had the focus last
+    bool errorPending_ = false;       // an error box is due: the current action is abandoned
+    QPointer<QWidget> lastFocus_;     // the widget that had the focus last
+    QElapsedTimer activationHandled_; // since a closing dialog gave the activation back
 };
 
 } // namespace kretos::gui

@@ -28,13 +28,16 @@ void QtDialogs::message(const std::string& text) {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("KRETOS"), QString::fromStdString(text),
                     QMessageBox::Ok, parent_);
     box.exec();
+    closed();
 }
 
 bool QtDialogs::askYesNo(const std::string& text, const std::string& title) {
     QMessageBox box(QMessageBox::Warning, QString::fromStdString(title),
                     QString::fromStdString(text), QMessageBox::Yes | QMessageBox::No, parent_);
     box.setDefaultButton(QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes;
+    const bool yes = box.exec() == QMessageBox::Yes;
+    closed();
+    return yes;
 }
 
 std::optional<std::string> QtDialogs::fileName(const FileDialogRequest& request, bool save) {
@@ -45,7 +48,9 @@ std::optional<std::string> QtDialogs::fileName(const FileDialogRequest& request,
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !(save && request.overwritePrompt));
     if (!request.fileName.empty()) dialog.selectFile(QString::fromStdString(request.fileName));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    closed();
+    if (!accepted) return {};
     return dialog.selectedFiles().constFirst().toStdString();
 }
 

@@ -2,6 +2,7 @@
 // What the core asks of the user, answered with Qt's message boxes, file dialogs and the
 // desktop's document opener.
 #include <QString>
+#include <functional>
 
 #include "app/dialogs.h"
 
@@ -16,7 +17,10 @@ QString toQtNameFilter(const std::string& filter);
 
 class QtDialogs : public Dialogs {
 public:
-    explicit QtDialogs(QWidget* parent) : parent_(parent) {}
+    // modalClosed runs each time a box or dialog has closed, when the window it belongs to
+    // gets the activation back.
+    QtDialogs(QWidget* parent, std::function<void()> modalClosed)
+        : parent_(parent), modalClosed_(std::move(modalClosed)) {}
 
     void message(const std::string& text) override;
     bool askYesNo(const std::string& text, const std::string& title) override;
@@ -26,7 +30,11 @@ public:
 
 private:
     std::optional<std::string> fileName(const FileDialogRequest& request, bool save);
+    void closed() {
+        if (modalClosed_) modalClosed_();
+    }
     QWidget* parent_;
+    std::function<void()> modalClosed_;
 };
 
 } // namespace kretos::gui
