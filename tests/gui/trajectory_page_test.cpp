@@ -8,6 +8,7 @@
 #include <QStyleOptionSlider>
 #include <QToolButton>
 
+#include "trajectory/drawing_geometry.h"
 #include "up_down.h"
 #include "window_fixture.h"
 
@@ -113,6 +114,31 @@ TEST_F(TrajectoryPageTest, SliderAtTheLeftEndShowsStationF) {
     slider->setValue(slider->maximum());
     EXPECT_EQ(widget<QLabel>("L_OdlgOpis")->text(), "Odcinek L1+L2 - odległość od punktu A [m]:");
     EXPECT_EQ(text("E_odlgPokaz"), "0,0");
+}
+
+// Entering an obstacle paints its cross on the picture at once; the probe finds it at its
+// station; deleting it there erases it, and the repaint on leaving the button leaves it out.
+TEST_F(TrajectoryPageTest, ObstacleButtonsPaintFindAndEraseTheCross) {
+    typeInto("LE_WprowOdlegPrzesz", "100");
+    typeInto("LE_ZaglPrzesz", "3");
+    click("B_WprowadzPrzeszk");
+    const Obstacle o{3.0, 100.0, 0.0, 0.0};
+    const int x = drawing::obstacleX(app.g, o), y = drawing::obstacleY(app.g, o);
+    QWidget* image = window.control("Image1");
+    auto pixel = [&](int px, int py) { return image->grab().toImage().pixelColor(px, py); };
+    EXPECT_EQ(pixel(x, y), QColor(255, 0, 0));
+
+    auto* slider = widget<QSlider>("TrackBar1");
+    slider->setFocus(Qt::MouseFocusReason); // leaving "Wprowadź" runs the probe
+    slider->setValue(x - 42);
+    EXPECT_EQ(text("E_ZaglPrzeszkody"), "5,0"); // below the exit level: 12 - 10 + 3
+
+    click("B_UsunPrzeszk");
+    EXPECT_EQ(pixel(x, y), QColor(255, 255, 255));
+    click("LE_Traj_L"); // leaving "Usuń" repaints the whole picture
+    EXPECT_EQ(pixel(x, y), QColor(255, 255, 255));
+    EXPECT_EQ(app.Przeszkody.entries().size(), 1u);
+    EXPECT_EQ(app.Przeszkody.entries()[0].usunieta, 1.0);
 }
 
 // The picture spans the scroll box's client width, less the vertical scroll bar when the
