@@ -141,7 +141,10 @@ WindowState::WindowState() {
     TrackBar1.maximum = 730;
     TrackBar1.position = 0;
     TrackBar1.tabStop = false;
-    Image_Kreska.geometry.width = 1;
+    // The picture sits 2 pixels left of the scroll box's edge; the marker stands over the
+    // picture's column 42 + p, which is p + 40 in the scroll box (slider at 0 at start).
+    Image1.geometry.left = -2;
+    Image_Kreska.geometry = {40, 0, 1, 0};
 
     // Page "Analiza naprężeń".
     GB_NaprInst.text = "Naprężenia instalacyjne";
