@@ -175,14 +175,15 @@ TEST(ProjectReader, FileThatEndsEarly) {
         App app;
         fillUnusual(app);
         applyProject(app, *data);
-        const auto& specs = projectRecords();
+        const auto& records = projectRecords();
         // Which record the cut falls after, counted by the lines each record took.
         const ProjectData whole = collectProject(source);
         size_t used = 0, firstMissing = 0;
         for (; firstMissing < kRecordCount; ++firstMissing) {
             const auto& v = whole.records[firstMissing];
-            const size_t n = specs[firstMissing].form == RecordForm::TextBlock ? 1 + v.lines.size()
-                             : specs[firstMissing].form == RecordForm::Obstacles
+            const size_t n = records[firstMissing].form == RecordForm::TextBlock
+                                 ? 1 + v.lines.size()
+                             : records[firstMissing].form == RecordForm::Obstacles
                                  ? 1 + 4 * whole.obstacles.size()
                                  : 1;
             if (used + n > c.keptLines) break;
@@ -191,27 +192,27 @@ TEST(ProjectReader, FileThatEndsEarly) {
         for (size_t i = 0; i < kRecordCount; ++i) {
             const RecordValue& got = data->records[i];
             if (i < firstMissing) continue;
-            SCOPED_TRACE(specs[i].control);
-            switch (specs[i].form) {
+            SCOPED_TRACE(records[i].control);
+            switch (records[i].form) {
             case RecordForm::TextBlock:
                 EXPECT_TRUE(got.lines.empty());
                 break;
             case RecordForm::Text:
-                EXPECT_EQ(app.w.find(specs[i].control)->text, "");
+                EXPECT_EQ(app.w.find(records[i].control)->text, "");
                 break;
             case RecordForm::ItemIndex:
-                EXPECT_EQ(app.w.find(specs[i].control)->itemIndex, 0);
+                EXPECT_EQ(app.w.find(records[i].control)->itemIndex, 0);
                 break;
             case RecordForm::Position: {
-                const Control& ud = *app.w.find(specs[i].control);
+                const Control& ud = *app.w.find(records[i].control);
                 EXPECT_EQ(ud.position, ud.minimum);
                 break;
             }
             case RecordForm::Checked:
-                EXPECT_FALSE(app.w.find(specs[i].control)->checked);
+                EXPECT_FALSE(app.w.find(records[i].control)->checked);
                 break;
             case RecordForm::Enabled:
-                EXPECT_FALSE(app.w.find(specs[i].control)->enabled);
+                EXPECT_FALSE(app.w.find(records[i].control)->enabled);
                 break;
             case RecordForm::Obstacles:
                 ASSERT_EQ(app.Przeszkody.entries().size(), 1u);

@@ -91,12 +91,12 @@ inline bool sameObstacles(const std::vector<Obstacle>& a, const std::vector<Obst
 
 // Every record of two projects, with the name of the first that differs.
 inline ::testing::AssertionResult sameProject(const ProjectData& a, const ProjectData& b) {
-    const auto& specs = projectRecords();
+    const auto& records = projectRecords();
     for (size_t i = 0; i < kRecordCount; ++i) {
         const RecordValue& x = a.records[i];
         const RecordValue& y = b.records[i];
         bool same = true;
-        switch (specs[i].form) {
+        switch (records[i].form) {
         case RecordForm::TextBlock:
             same = x.lines == y.lines;
             break;
@@ -117,7 +117,7 @@ inline ::testing::AssertionResult sameProject(const ProjectData& a, const Projec
         }
         if (!same)
             return ::testing::AssertionFailure()
-                   << "record " << i + 1 << " (" << specs[i].control << ") differs";
+                   << "record " << i + 1 << " (" << records[i].control << ") differs";
     }
     return ::testing::AssertionSuccess();
 }

@@ -78,10 +78,10 @@ std::optional<ProjectData> parseProject(std::string_view bytes) {
         return std::nullopt;
     LineCursor in(bytes);
     ProjectData data;
-    const auto& specs = projectRecords();
+    const auto& records = projectRecords();
     for (std::size_t i = 0; i < kRecordCount; ++i) {
         RecordValue& v = data.records[i];
-        switch (specs[i].form) {
+        switch (records[i].form) {
         case RecordForm::TextBlock:
             if (!readTextBlock(in, v.lines)) return std::nullopt;
             break;

@@ -83,14 +83,14 @@ const std::array<RecordSpec, kRecordCount>& projectRecords() {
 ProjectData collectProject(const App& app) {
     ProjectData data;
     for (std::size_t i = 0; i < kRecordCount; ++i) {
-        const RecordSpec& spec = kRecords[i];
+        const RecordSpec& record = kRecords[i];
         RecordValue& v = data.records[i];
-        if (spec.form == F::Obstacles) {
+        if (record.form == F::Obstacles) {
             data.obstacles = app.Przeszkody.entries();
             continue;
         }
-        const Control& c = *app.w.find(spec.control);
-        switch (spec.form) {
+        const Control& c = *app.w.find(record.control);
+        switch (record.form) {
         case F::TextBlock:
             v.lines = c.lines;
             break;
@@ -118,14 +118,14 @@ ProjectData collectProject(const App& app) {
 
 void applyProject(App& app, const ProjectData& data) {
     for (std::size_t i = 0; i < kRecordCount; ++i) {
-        const RecordSpec& spec = kRecords[i];
+        const RecordSpec& record = kRecords[i];
         const RecordValue& v = data.records[i];
-        if (spec.form == F::Obstacles) {
+        if (record.form == F::Obstacles) {
             app.Przeszkody.replace(data.obstacles);
             continue;
         }
-        Control& c = *app.w.find(spec.control);
-        switch (spec.form) {
+        Control& c = *app.w.find(record.control);
+        switch (record.form) {
         case F::TextBlock:
             c.lines = v.lines;
             break;

@@ -22,8 +22,8 @@ std::string line(std::string_view text) {
 }
 
 // The bytes of one record.
-std::string recordText(const RecordSpec& spec, const RecordValue& v) {
-    switch (spec.form) {
+std::string recordText(const RecordSpec& record, const RecordValue& v) {
+    switch (record.form) {
     case RecordForm::TextBlock: {
         std::string s = line(std::to_string(v.lines.size()));
         for (const std::string& l : v.lines)
@@ -109,10 +109,10 @@ void syncFolder(const fs::path& target) {
 } // namespace
 
 bool writeProject(const ProjectData& data, ByteSink& sink) {
-    const auto& specs = projectRecords();
+    const auto& records = projectRecords();
     for (std::size_t i = 0; i < kRecordCount; ++i) {
-        if (specs[i].form != RecordForm::Obstacles) {
-            if (!sink.write(recordText(specs[i], data.records[i]))) return false;
+        if (records[i].form != RecordForm::Obstacles) {
+            if (!sink.write(recordText(records[i], data.records[i]))) return false;
             continue;
         }
         const int highest = static_cast<int>(data.obstacles.size()) - 1;
