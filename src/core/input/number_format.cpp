@@ -5,25 +5,14 @@
 #include <cstring>
 #include <optional>
 
+#include "input/text_scan.h"
 #include "math/errors.h"
 
 namespace kretos {
 namespace {
 
-bool equalsNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-        if (x != y) return false;
-    }
-    return true;
-}
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
+using text::equalsNoCase;
+using text::isDigit;
 
 // The grammar on a text whose decimal point is already a '.', trimmed.
 std::optional<double> parseGrammar(std::string_view s) {
@@ -90,10 +79,14 @@ std::optional<double> attempt(std::string_view text, const FormatSettings& fs) {
         return std::nullopt;
     if (dec != "." && text.find('.') != std::string_view::npos) return std::nullopt;
 
-    std::string s(text);
-    if (!dec.empty()) {
-        const size_t pos = s.find(dec);
-        if (pos != std::string::npos) s.replace(pos, dec.size(), ".");
+    // The first decimal separator becomes the point; a second one fails the grammar.
+    std::string s;
+    const size_t pos = dec.empty() ? std::string_view::npos : text.find(dec);
+    if (pos == std::string_view::npos) {
+        s = text;
+    } else {
+        s.reserve(text.size());
+        s.append(text.substr(0, pos)).append(".").append(text.substr(pos + dec.size()));
     }
     size_t b = 0, e = s.size();
     while (b < e && static_cast<unsigned char>(s[b]) <= 32)

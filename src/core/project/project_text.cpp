@@ -4,27 +4,17 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "input/text_scan.h"
+
 namespace kretos::project {
 namespace {
+
+using text::equalsNoCase;
+using text::isDigit;
 
 bool isBlank(char c) {
     return c == ' ' || c == '\t';
 }
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-bool equalsNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-        if (x != y) return false;
-    }
-    return true;
-}
-
 // Decimal exponent of the leading significant digit of intDigits.fracDigits e exponent, for
 // telling an overflow from an underflow. The exponent saturates: it only has to be compared.
 long long leadingMagnitude(std::string_view intDigits, std::string_view fracDigits,

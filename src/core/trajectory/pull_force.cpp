@@ -58,6 +58,26 @@ double arcIncrement(Globals& g, const ArcInputs& in) {
     return 2 * g.tarcie + g.opor + in.weightSign * std::sin(half) * in.length * g.cnetto;
 }
 
+// Fixed-point iteration on the working tension of one arc: the tension is the mean of the
+// forces at its two ends, starting from the force at the near end. Leaves the last increment
+// over the arc and the force at its far end; at most kMaxArcPasses passes.
+void iterateArc(App& app, const ArcInputs& in, double nearForce, double& increment,
+                double& farForce, int& passes, const char* arc) {
+    Globals& g = app.g;
+    g.T = nearForce;
+    passes = 0;
+    do {
+        if (passes == kMaxArcPasses) notConverging(arc);
+        requireWorkingTension(app, g.T, arc);
+        ++passes;
+        increment = arcIncrement(g, in);
+        farForce = nearForce + increment;
+        g.Tsr = (nearForce + farForce) * 0.5;
+        g.zmT = std::fabs(checked::div(g.Tsr - g.T, g.T) * 100);
+        g.T = g.Tsr;
+    } while (!checked::lt(g.zmT, 0.1));
+}
+
 } // namespace
 
 void computePullForce(App& app) {
@@ -116,42 +136,19 @@ void computePullForce(App& app) {
     g.opor = jop * g.Dm * kPi * g.lBA;
     g.Tb = g.opor + g.tarcie - sa * g.lBA * g.cnetto;
 
-    // 13l, 13m: arc CB by fixed-point iteration on the working tension
-    g.T = g.Tb;
+    // 13l, 13m: arc CB from the force at B
     g.lCB = g.pgwe * k * g.alfa;
-    const ArcInputs cb{g.alfa, g.pgwe, g.lCB, wtrg, jop, -1};
-    g.passesCB = 0;
-    do {
-        if (g.passesCB == kMaxArcPasses) notConverging("CB");
-        requireWorkingTension(app, g.T, "CB");
-        ++g.passesCB;
-        g.dTcb = arcIncrement(g, cb);
-        g.Tc = g.dTcb + g.Tb;
-        g.Tsr = (g.Tc + g.Tb) * 0.5;
-        g.zmT = std::fabs(div(g.Tsr - g.T, g.T) * 100);
-        g.T = g.Tsr;
-    } while (!checked::lt(g.zmT, 0.1));
+    iterateArc(app, {g.alfa, g.pgwe, g.lCB, wtrg, jop, -1}, g.Tb, g.dTcb, g.Tc, g.passesCB, "CB");
 
     // 13n: straight DC; with a negative L3 the drag is negative and enters as it is
     g.tarcie = std::fabs(wtrg * g.L3 * g.cnetto);
     g.opor = jop * g.Dm * kPi * g.L3;
     g.dTdc = g.opor + g.tarcie;
 
-    // 13o, 13p: arc ED, rising
+    // 13o, 13p: arc ED, rising, from the force at D
     g.lED = g.pgwy * k * g.beta;
-    g.T = g.dTdc + g.Tc;
-    const ArcInputs ed{g.beta, g.pgwy, g.lED, wtrg, jop, +1};
-    g.passesED = 0;
-    do {
-        if (g.passesED == kMaxArcPasses) notConverging("ED");
-        requireWorkingTension(app, g.T, "ED");
-        ++g.passesED;
-        g.dTed = arcIncrement(g, ed);
-        g.Te = g.dTdc + g.Tc + g.dTed;
-        g.Tsr = (g.dTdc + g.Tc + g.Te) * 0.5;
-        g.zmT = std::fabs(div(g.Tsr - g.T, g.T) * 100);
-        g.T = g.Tsr;
-    } while (!checked::lt(g.zmT, 0.1));
+    iterateArc(app, {g.beta, g.pgwy, g.lED, wtrg, jop, +1}, g.dTdc + g.Tc, g.dTed, g.Te, g.passesED,
+               "ED");
 
     // 13q, 13r: straight FE, rising to the rig
     const double cbt = std::cos(g.beta * k), sbt = std::sin(g.beta * k);
