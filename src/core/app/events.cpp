@@ -132,8 +132,7 @@ void onUpDownClick(App& app, std::string_view upDown, int step) {
     for (const Binding& b : bindings) {
         if (b.name != upDown) continue;
         b.changing(app);
-        b.upDown.setPosition(b.upDown.position + (step > 0 ? 1 : step < 0 ? -1 : 0));
-        b.companion.text = std::to_string(b.upDown.position);
+        setUpDown(b.upDown, b.companion, b.upDown.position + (step > 0 ? 1 : step < 0 ? -1 : 0));
         RysujTraj_Click(app);
         return;
     }

@@ -6,14 +6,10 @@
 #include "trajectory/trajectory.h"
 
 namespace kretos {
-namespace {
-
 void setUpDown(Control& upDown, Control& companion, int position) {
     upDown.setPosition(position);
     companion.text = std::to_string(upDown.position);
 }
-
-} // namespace
 
 void UD_Traj_HweChanging(App& app) {
     app.g.zmianaHwe = 1;

@@ -2,6 +2,11 @@
 // The four up-downs beside the depths and angles, and the two link boxes.
 namespace kretos {
 struct App;
+struct Control;
+
+// Sets an up-down's position (kept within its range) and mirrors it into its hidden
+// companion field.
+void setUpDown(Control& upDown, Control& companion, int position);
 
 void UD_Traj_HweChanging(App& app);
 void UD_Traj_HwyChanging(App& app);

@@ -6,6 +6,7 @@
 #include "app/app.h"
 #include "app/layout.h"
 #include "math/checked.h"
+#include "trajectory/linked_controls.h"
 #include "trajectory/probe.h"
 #include "trajectory/profile_drawing.h"
 #include "trajectory/pull_force.h"
@@ -21,12 +22,6 @@ constexpr const char* kStatusOk = "Trajektoria prawidłowa!";
 constexpr const char* kStatusCB = "Promień odcinka CB mniejszy od minimalnego!";
 constexpr const char* kStatusED = "Promień odcinka ED mniejszy od minimalnego!";
 constexpr const char* kStatusDC = "Długość odcinka DC mniejsza od zera!";
-
-// An up-down and its hidden companion field, which mirrors the position.
-void setUpDown(Control& upDown, Control& companion, int position) {
-    upDown.setPosition(position);
-    companion.text = std::to_string(upDown.position);
-}
 
 // Angle clamping of steps 5 and 6: the replacement texts are literal, with a comma.
 void clampAngle(App& app, Control& angle, Control& upDown, Control& companion) {
