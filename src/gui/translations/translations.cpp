@@ -4,14 +4,31 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 namespace kretos::gui {
 
 void installCatalogues(QCoreApplication& app, const QString& langDir) {
-    // Installed later means consulted first, so the toolkit catalogue has the last word.
+    // Installed later means consulted first: Qt's own Polish texts lie beneath ours, and the
+    // toolkit catalogue has the last word.
+    installQtCatalogue(app);
     const QDir dir(langDir);
     installCatalogue(app, dir.filePath(QStringLiteral("LR_Const.pl.po")));
     installCatalogue(app, dir.filePath(QStringLiteral("lclstrconsts.pl.po")));
+}
+
+bool installQtCatalogue(QCoreApplication& app) {
+    auto* translator = new QTranslator(&app);
+    if (!translator->load(QLocale(QLocale::Polish, QLocale::Poland), QStringLiteral("qtbase"),
+                          QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        !QCoreApplication::installTranslator(translator)) {
+        delete translator;
+        return false;
+    }
+    return true;
 }
 
 bool installCatalogue(QCoreApplication& app, const QString& path) {

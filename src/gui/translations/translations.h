@@ -9,10 +9,15 @@ class QCoreApplication;
 
 namespace kretos::gui {
 
-// Applies "LR_Const.pl.po" and then "lclstrconsts.pl.po" from langDir to the application's
-// translations, whatever the system language is. A catalogue that is missing, unreadable or not
+// Applies Qt's own Polish catalogue (qtbase_pl.qm, for the print, page set-up and other
+// dialogs of the toolkit), then "LR_Const.pl.po" and then "lclstrconsts.pl.po" from langDir to
+// the application's translations, whatever the system language is; each later one is
+// consulted first. A catalogue that is missing, unreadable or not
 // a catalogue is skipped without a message. The translators are owned by app.
 void installCatalogues(QCoreApplication& app, const QString& langDir);
+
+// Applies Qt's own Polish catalogue from Qt's translations folder; false when it is missing.
+bool installQtCatalogue(QCoreApplication& app);
 
 // Applies one catalogue file; returns whether it was applied.
 bool installCatalogue(QCoreApplication& app, const QString& path);

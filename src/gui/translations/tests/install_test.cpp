@@ -16,8 +16,8 @@ namespace {
 class InstallCatalogues : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
-    // Deleting a translator also uninstalls it.
-    void TearDown() override { qDeleteAll(qApp->findChildren<PoTranslator*>()); }
+    // Deleting a translator also uninstalls it (Qt's own catalogue too).
+    void TearDown() override { qDeleteAll(qApp->findChildren<QTranslator*>()); }
 
     void write(const QString& name, const QByteArray& data) {
         QFile f(dir_.filePath(name));
@@ -50,7 +50,18 @@ TEST_F(InstallCatalogues, MissingFolderOrFilesAreSkippedSilently) {
     installCatalogues(*qApp, dir_.filePath("no such folder"));
     installCatalogues(*qApp, dir_.path()); // the folder exists but is empty
     EXPECT_EQ(installed(), 0);
-    EXPECT_EQ(tr("QPlatformTheme", "Abort"), QString("Abort"));
+    EXPECT_EQ(tr("LCLStrConsts", "Press Abort to kill the program."),
+              QString("Press Abort to kill the program."));
+}
+
+// Qt's own Polish texts (print and page set-up dialogs, print preview) lie beneath ours.
+TEST_F(InstallCatalogues, QtsOwnPolishTextsLieBeneathOurs) {
+    write("lclstrconsts.pl.po",
+          catalogue("msgctxt \"QPrintDialog\"\nmsgid \"Print\"\nmsgstr \"Wydruk\"\n"));
+    installCatalogues(*qApp, dir_.path());
+    EXPECT_EQ(tr("QPrintDialog", "Print"), QString("Wydruk"));
+    EXPECT_EQ(tr("QPageSetupWidget", "Portrait"), QString("Portret"));
+    EXPECT_EQ(tr("QPrintPreviewDialog", "Page Setup"), QString("Ustawienia strony"));
 }
 
 TEST_F(InstallCatalogues, GarbageIsSkippedAndTheOtherCatalogueStillApplies) {
