@@ -1,0 +1,39 @@
+#pragma once
+// A laid-out report written out: PDF (through QPdfWriter) and PNG pages.
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+#include "report_document.h"
+
+class QIODevice;
+
+namespace kretos::report {
+
+// The document title a report's PDF carries.
+inline const QString kReportPdfTitle = QStringLiteral("Raport – KRETOS");
+
+// Writes the report as PDF 1.6 (Qt writes no 1.7; it always compresses) with its fonts
+// embedded, pictures as laid out (about 200 dpi), no password, the given title. False when the
+// device cannot be painted on or written.
+bool writePdf(const ReportDocument& doc, QIODevice& device, const QString& title = kReportPdfTitle);
+
+// The PDF as bytes.
+QByteArray pdfBytes(const ReportDocument& doc, const QString& title = kReportPdfTitle);
+
+// Writes the PDF to `path` through a temporary file renamed at the end, so a failure leaves an
+// existing file as it was. nullopt on success, else a Polish message naming the file.
+std::optional<QString> writePdfFile(const ReportDocument& doc, const QString& path,
+                                    const QString& title = kReportPdfTitle);
+
+// One page as an image at `dpi`, on white.
+QImage renderPage(const ReportDocument& doc, int index, double dpi);
+
+// Every page as "strona-001.png", "strona-002.png" ... in `dir` (made when missing), at `dpi`,
+// each through a temporary file. nullopt on success, else a Polish message naming the file.
+std::optional<QString> writePngPages(const ReportDocument& doc, const QString& dir, double dpi);
+
+// The name of page `index`'s PNG file (from 0).
+QString pngPageName(int index);
+
+} // namespace kretos::report
