@@ -131,14 +131,15 @@ void MainWindow::buildMenu() {
     quit->setObjectName(QStringLiteral("P_Zakoncz"));
     connect(quit, &QAction::triggered, this, &MainWindow::closeFromMenu);
 
-    // The report menu comes between these two.
+    QMenu* report = buildReportMenu();
+    menuBar()->addMenu(report);
     helpMenu_ = menuBar()->addMenu(QStringLiteral("Pomoc"));
     helpMenu_->setObjectName(QStringLiteral("Pomoc"));
     item(helpMenu_, "Pom_ObslugaProg", QStringLiteral("Obsługa programu"),
          [this] { Menu_Pomoc_Obsluga(app_, programDir_.toStdString()); });
     item(helpMenu_, "Pom_Oprogramie", QStringLiteral("O programie"),
          [this] { Pom_OprogramieClick(app_); });
-    for (QMenu* m : {files, helpMenu_})
+    for (QMenu* m : {files, report, helpMenu_})
         m->setFont(windowFont());
 }
 

@@ -21,6 +21,8 @@ namespace kretos::gui {
 
 class ErrorBox;
 class PageControl;
+class PagedDocument;
+class ReportPreview;
 class WidgetSync;
 
 class MainWindow : public QMainWindow {
@@ -45,6 +47,11 @@ public:
     // The widget of a control by its name (for a labelled edit: its QLineEdit).
     QWidget* control(const std::string& name) const { return form_.find(name); }
     QMenu* helpMenu() const { return helpMenu_; }
+    // The report preview on screen, or nullptr.
+    ReportPreview* preview() const { return preview_; }
+    // "Generuj raport": the precondition, the report from the template of the program's
+    // folder, then its preview; an error reaches the error box and no preview opens.
+    void generateReport();
 
     // Runs one event: widgets into the state, the handler, the state back into the widgets.
     // An error that escapes the handler ends the user's action that raised it: the error box
@@ -59,6 +66,8 @@ protected:
 
 private:
     void buildMenu();
+    QMenu* buildReportMenu();
+    void openPreview(std::shared_ptr<const PagedDocument> pages);
     void buildPages();
     void connectControls();
     void watchFocus();
@@ -81,6 +90,7 @@ private:
     PageControl* pages_ = nullptr;
     QWidget* clientArea_ = nullptr;
     QMenu* helpMenu_ = nullptr;
+    QPointer<ReportPreview> preview_;
     std::unique_ptr<WidgetSync> sync_;
     bool inEvent_ = false;
     bool errorPending_ = false;       // an error box is due: the current action is abandoned

@@ -25,6 +25,7 @@
 #include <cmath>
 
 #include "app/dialogs.h"
+#include "qt_dialogs.h"
 
 namespace kretos::gui {
 namespace {
@@ -77,9 +78,11 @@ void printDocument(const PagedDocument& document, QPrinter& printer) {
     paintPages(document, printer, from, to);
 }
 
-ReportPreview::ReportPreview(std::shared_ptr<const PagedDocument> document, Dialogs& dialogs,
+ReportPreview::ReportPreview(std::shared_ptr<const PagedDocument> document, Dialogs* dialogs,
                              QString proposedPdf, QWidget* parent)
-    : QWidget(parent, Qt::Window), document_(std::move(document)), dialogs_(dialogs),
+    : QWidget(parent, Qt::Window), document_(std::move(document)),
+      ownDialogs_(dialogs ? nullptr : std::make_unique<QtDialogs>(this, nullptr)),
+      dialogs_(dialogs ? *dialogs : *ownDialogs_),
       proposedPdf_(std::move(proposedPdf)), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
     setObjectName(QStringLiteral("PodgladRaportu"));
     setWindowTitle(QStringLiteral("Podgląd raportu"));

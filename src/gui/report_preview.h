@@ -47,9 +47,9 @@ void printDocument(const PagedDocument& document, QPrinter& printer);
 class ReportPreview : public QWidget {
     Q_OBJECT
 public:
-    // dialogs asks for the export's file name and shows its failure; proposedPdf is the file
-    // the export dialog proposes.
-    ReportPreview(std::shared_ptr<const PagedDocument> document, Dialogs& dialogs,
+    // dialogs asks for the export's file name and shows its failure (nullptr: Qt's own dialogs
+    // over the preview); proposedPdf is the file the export dialog proposes.
+    ReportPreview(std::shared_ptr<const PagedDocument> document, Dialogs* dialogs,
                   QString proposedPdf, QWidget* parent = nullptr);
     ~ReportPreview() override;
 
@@ -85,6 +85,7 @@ private:
     void updateControls();
 
     std::shared_ptr<const PagedDocument> document_;
+    std::unique_ptr<Dialogs> ownDialogs_;
     Dialogs& dialogs_;
     QString proposedPdf_;
     std::unique_ptr<QPrinter> printer_;

@@ -79,7 +79,7 @@ QString pdfText(const QString& path) {
 class ReportPreviewTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        preview = new ReportPreview(document, dialogs, dir.filePath(QStringLiteral("Most.pdf")));
+        preview = new ReportPreview(document, &dialogs, dir.filePath(QStringLiteral("Most.pdf")));
         preview->setAttribute(Qt::WA_DeleteOnClose, false);
         preview->show();
         preview->activateWindow();
