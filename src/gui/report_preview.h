@@ -58,6 +58,7 @@ public:
     // The zoom as the zoom box shows it (100 for 100 %).
     int zoomPercent() const;
     QPrintPreviewWidget* view() const { return view_; }
+    const PagedDocument* document() const { return document_.get(); }
     QPrinter& printer() { return *printer_; }
 
     // What asks the user before printing and before a page set-up; the system's dialogs

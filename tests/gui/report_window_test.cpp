@@ -1,0 +1,179 @@
+// The menu "Raport" driven as a user drives it: its place in the menu, the precondition, a full
+// generation into the preview, the export, a second generation, a picture that is missing.
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "report_pages.h"
+#include "report_preview.h"
+#include "window_fixture.h"
+
+namespace kretos::gui::testing {
+namespace {
+
+QString pdfText(const QString& path) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    p.waitForFinished(20000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Copies the program's "Raport" folder into dir, without the file left out.
+void copyReportFolder(const QString& dir, const QString& leftOut) {
+    const QDir from(QStringLiteral(KRETOS_TEST_RUNTIME_DIR "/Raport"));
+    QDir to(dir);
+    ASSERT_TRUE(to.mkpath(QStringLiteral("Raport")));
+    for (const QString& name : from.entryList(QDir::Files))
+        if (name != leftOut)
+            ASSERT_TRUE(QFile::copy(from.filePath(name), to.filePath("Raport/" + name)));
+}
+
+class ReportWindowTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        window.setProgramDir(QStringLiteral(KRETOS_TEST_RUNTIME_DIR));
+    }
+    void TearDown() override {
+        if (window.preview()) delete window.preview();
+    }
+    QAction* menuItem(const char* name) {
+        auto* a = window.menuBar()->findChild<QAction*>(name);
+        EXPECT_NE(a, nullptr) << name;
+        return a;
+    }
+    // "OBLICZ" on the pipe page, then on the stress page.
+    void computeAll() {
+        click("B_Obl_DNZ");
+        showPage(3);
+        click("B_OblNapr");
+        ASSERT_TRUE(dialogs.messages.empty());
+        ASSERT_EQ(text("LE_NaprRozcB"), "1,67");
+    }
+    void generate() {
+        menuItem("R_GenerujRaport")->trigger();
+        QApplication::processEvents();
+    }
+    const report::ReportDocument& shown() {
+        const auto* pages = dynamic_cast<const ReportPages*>(window.preview()->document());
+        EXPECT_NE(pages, nullptr);
+        return pages->document();
+    }
+    QString allText() {
+        QString all;
+        for (int i = 0; i < shown().pageCount(); ++i) all += shown().pageText(i) + u'\n';
+        return all;
+    }
+};
+
+TEST_F(ReportWindowTest, MenuRaportStandsBetweenPlikiAndPomoc) {
+    QStringList menus;
+    for (QAction* a : window.menuBar()->actions()) menus << a->text();
+    EXPECT_EQ(menus, (QStringList{"Pliki", "Raport", "Pomoc"}));
+    auto* report = window.menuBar()->findChild<QMenu*>("Raport");
+    ASSERT_NE(report, nullptr);
+    QStringList items;
+    for (QAction* a : report->actions()) items << a->objectName() + u'=' + a->text();
+    EXPECT_EQ(items, (QStringList{"R_GenerujRaport=Generuj raport",
+                                  "R_SkladRap=Konfiguracja raportu"}));
+    for (QAction* a : report->actions()) EXPECT_TRUE(a->shortcut().isEmpty());
+}
+
+TEST_F(ReportWindowTest, ThePreconditionComesFirst) {
+    const std::string message = "Najpierw wykonaj wszystkie obliczenia!";
+    generate(); // nothing computed yet
+    click("B_Obl_DNZ");
+    generate(); // the stresses are still missing
+    ASSERT_EQ(dialogs.messages, (std::vector<std::string>{message, message}));
+    EXPECT_EQ(window.preview(), nullptr);
+    EXPECT_TRUE(errors.texts.empty());
+
+    // Opening a project empties the results: the message again until they are computed.
+    QTemporaryDir dir;
+    const std::string project = dir.filePath(QStringLiteral("most.krt")).toStdString();
+    computeAll();
+    dialogs.nextFile = project;
+    menuItem("P_Zapisz")->trigger();
+    dialogs.nextFile = project;
+    menuItem("P_Otworz")->trigger();
+    QApplication::processEvents();
+    dialogs.messages.clear();
+    generate();
+    EXPECT_EQ(dialogs.messages, (std::vector<std::string>{message}));
+    EXPECT_EQ(window.preview(), nullptr);
+}
+
+TEST_F(ReportWindowTest, AFullGenerationOpensThePreviewAtFullSize) {
+    computeAll();
+    generate();
+    ASSERT_TRUE(errors.texts.empty()) << errors.texts.front().toStdString();
+    ReportPreview* preview = window.preview();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->isVisible());
+    EXPECT_EQ(preview->windowTitle(), "Podgląd raportu");
+    EXPECT_EQ(preview->zoomPercent(), 100);
+    EXPECT_EQ(preview->currentPage(), 1);
+    EXPECT_GE(preview->pageCount(), 7); // study, data and results, five method pages
+    EXPECT_EQ(preview->view()->pageCount(), preview->pageCount());
+    const QString all = allText();
+    for (const char* line : {"Obliczenia wykonano programem KRETOS",
+                             "Siła instalacyjna w punkcie F |kN|: 49,16",
+                             "Naprężenie rozciągające |MPa|:  B - 1,67; C - 7,35; D - 10,10; "
+                             "E - 14,98",
+                             "Dopuszczalne naprężenie zginające rury |MPa|: 217,50"})
+        EXPECT_TRUE(all.contains(QString::fromUtf8(line))) << line;
+    EXPECT_TRUE(all.contains(QStringLiteral("Strona 1 z %1").arg(preview->pageCount())));
+}
+
+TEST_F(ReportWindowTest, TheExportWritesTheReportAsShown) {
+    computeAll();
+    generate();
+    ASSERT_NE(window.preview(), nullptr);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("raport.pdf"));
+    dialogs.nextFile = path.toStdString();
+    window.preview()->exportPdf();
+    ASSERT_FALSE(dialogs.fileRequests.empty());
+    EXPECT_TRUE(dialogs.fileRequests.back().overwritePrompt);
+    // No project yet: "Raport.pdf" is proposed.
+    EXPECT_TRUE(QString::fromStdString(dialogs.fileRequests.back().fileName)
+                    .endsWith(QStringLiteral("/Raport.pdf")));
+    const QString text = pdfText(path);
+    EXPECT_TRUE(text.contains(QStringLiteral("Siła instalacyjna w punkcie F |kN|: 49,16")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Dopuszczalna siła instalacyjna |kN|:")));
+}
+
+TEST_F(ReportWindowTest, GeneratingTwiceGivesTheSamePages) {
+    computeAll();
+    generate();
+    ASSERT_NE(window.preview(), nullptr);
+    const int count = window.preview()->pageCount();
+    QStringList first;
+    for (int i = 0; i < count; ++i) first << shown().pageText(i);
+    QPointer<ReportPreview> old = window.preview();
+    generate();
+    QApplication::processEvents();
+    ASSERT_NE(window.preview(), nullptr);
+    EXPECT_TRUE(old.isNull() || !old->isVisible()); // the first preview has made way
+    ASSERT_EQ(window.preview()->pageCount(), count);
+    for (int i = 0; i < count; ++i) EXPECT_EQ(shown().pageText(i), first[i]) << i;
+}
+
+TEST_F(ReportWindowTest, AMissingPictureReachesTheErrorBoxAndNoPreviewOpens) {
+    QTemporaryDir dir;
+    copyReportFolder(dir.path(), QStringLiteral("plaski.jpg"));
+    window.setProgramDir(dir.path());
+    computeAll();
+    generate();
+    QApplication::processEvents();
+    ASSERT_EQ(errors.texts.size(), 1u);
+    EXPECT_TRUE(errors.texts[0].contains(QStringLiteral("plaski.jpg"))) << errors.texts[0].toStdString();
+    EXPECT_EQ(window.preview(), nullptr);
+}
+
+} // namespace
+} // namespace kretos::gui::testing
