@@ -76,6 +76,18 @@ TEST_F(ReportVariablesTest, ComputedDefaultsPrintAsTheWindowShowsThem) {
     EXPECT_EQ(printed("pgwe"), app.w.LE_Traj_Rwe.text);
 }
 
+TEST_F(ReportVariablesTest, ForceAboveTheAllowableFromARealRunIsNo) {
+    app.w.LE_WspBezpiecz.text = "20";
+    app.w.LE_Traj_L.text = "150";
+    RysujTraj(app);
+    ASSERT_EQ(app.w.LE_Traj_Status.text, "Siła instalacyjna większa od dopuszczalnej!");
+    ZmienneRaport(app, vars);
+    EXPECT_EQ(printed("msiw"), "NIE");
+    EXPECT_EQ(printed("Tf"), app.w.LE_SilaCiagn.text);
+    EXPECT_EQ(printed("DSC"), app.w.LE_DopSilaCiagn.text);
+    EXPECT_EQ(printed("L"), "150,0");
+}
+
 // One row per kind of source: what is changed after the computation, the variable, its text.
 struct SourceCase {
     const char* what;
