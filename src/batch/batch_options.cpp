@@ -20,6 +20,58 @@ std::optional<std::string_view> valueOf(std::string_view name,
     return args[++i];
 }
 
+// "opracowanie,dane,metodyka" or any part of it; empty for none.
+std::optional<std::array<bool, 3>> parseSections(std::string_view list) {
+    std::array<bool, 3> sections{false, false, false};
+    while (!list.empty()) {
+        const size_t comma = list.find(',');
+        const std::string_view word = list.substr(0, comma);
+        if (word == "opracowanie")
+            sections[0] = true;
+        else if (word == "dane")
+            sections[1] = true;
+        else if (word == "metodyka")
+            sections[2] = true;
+        else
+            return std::nullopt;
+        if (comma == std::string_view::npos) break;
+        list.remove_prefix(comma + 1);
+        if (list.empty()) return std::nullopt; // a trailing comma
+    }
+    return sections;
+}
+
+// Report options; false when the argument is none of them.
+bool reportOption(const std::vector<std::string_view>& args, size_t& i, Options& o,
+                  std::string& error) {
+    if (auto v = valueOf("--report", args, i, error)) {
+        if (error.empty() && v->empty()) error = "Brak nazwy pliku PDF raportu.";
+        if (error.empty()) o.reportPdf = std::string(*v);
+    } else if (auto d = valueOf("--report-png", args, i, error)) {
+        if (error.empty() && d->empty()) error = "Brak nazwy folderu na strony raportu.";
+        if (error.empty()) o.reportPngDir = std::string(*d);
+    } else if (auto s = valueOf("--report-sections", args, i, error)) {
+        if (!error.empty()) return true;
+        o.reportSections = parseSections(*s);
+        if (!o.reportSections)
+            error = "Składowe raportu to lista z wyrazów opracowanie, dane, metodyka, "
+                    "rozdzielonych przecinkami (pusta: żadna).";
+    } else if (auto p = valueOf("--report-picture", args, i, error)) {
+        if (!error.empty()) return true;
+        if (*p == "plaski")
+            o.reportPicture = 0;
+        else if (*p == "nasyp")
+            o.reportPicture = 1;
+        else if (*p == "ciek")
+            o.reportPicture = 2;
+        else
+            error = "Rysunek raportu to plaski, nasyp albo ciek.";
+    } else {
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& args) {
@@ -57,7 +109,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& args) {
                     error = "Brak nazwy pliku PNG.";
                 else
                     o.profilePng = std::string(*p);
-            } else {
+            } else if (!reportOption(args, i, o, error)) {
                 error = "Nieznana opcja " + std::string(arg) + ".";
             }
         } else if (o.project.empty()) {
@@ -67,6 +119,9 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& args) {
             error = "Można podać tylko jeden plik projektu.";
         }
     }
+    if (error.empty() && !o.wantsReport() && (o.reportSections || o.reportPicture))
+        error = "Opcje --report-sections i --report-picture działają tylko z --report lub "
+                "--report-png.";
     return parsed;
 }
 
@@ -92,6 +147,20 @@ Opcje:
                         (domyślnie 814).
   --profile-png PLIK    po obliczeniach zapisuje rysunek trajektorii do pliku PNG
                         (działa bez ekranu).
+  --report PLIK.pdf     po obliczeniach zapisuje raport do pliku PDF (A4, tak jak
+                        "Generuj raport" w oknie: szablon i rysunki z folderu Raport
+                        obok programu); istniejący plik jest zastępowany dopiero po
+                        zapisaniu całego raportu.
+  --report-sections LISTA
+                        składowe raportu: dowolne z opracowanie,dane,metodyka
+                        rozdzielone przecinkami ("Dane opracowania", "Dane wyjściowe
+                        i wyniki", "Metodyka obliczeń"); pusta lista: żadna.
+                        Domyślnie wszystkie, jak w oknie po uruchomieniu.
+  --report-picture plaski|nasyp|ciek
+                        rysunek w raporcie: "Teren płaski" (domyślnie), "Nasyp" albo
+                        "Przeszkoda wodna" (ta wypełnia też wysokość słupa wody cieku).
+  --report-png FOLDER   zapisuje też każdą stronę raportu jako PNG w 150 dpi
+                        (strona-001.png, strona-002.png ...); folder jest tworzony.
   --                    kończy opcje (dla nazwy pliku zaczynającej się od "-").
   -h, --help            wyświetla tę pomoc.
 
@@ -101,8 +170,10 @@ Kody wyjścia:
   2  nie można odczytać pliku projektu: na standardowe wyjście błędów trafia
      "Błąd otwarcia pliku!" i ścieżka pliku,
   3  obliczenia przerwane błędem: pola są wypisane w stanie z chwili błędu, a komunikat
-     błędu trafia na standardowe wyjście błędów,
-  4  nie można zapisać pliku PNG.
+     błędu trafia na standardowe wyjście błędów; także raport, którego nie można
+     utworzyć ("Najpierw wykonaj wszystkie obliczenia!", liczba nie do odczytania, rysunek
+     raportu nie do wczytania),
+  4  nie można zapisać pliku PNG albo pliku PDF lub stron PNG raportu.
 )";
 }
 

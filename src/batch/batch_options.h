@@ -1,5 +1,6 @@
 #pragma once
 // The command line of kretos-batch.
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,7 +14,7 @@ enum ExitCode : int {
     ExitUsage = 1,         // bad command line
     ExitUnreadable = 2,    // the project file cannot be opened or read
     ExitComputation = 3,   // a computation stopped with an error
-    ExitPictureFailed = 4, // the picture file cannot be written
+    ExitPictureFailed = 4, // the picture file (or the report's PDF or PNG) cannot be written
 };
 
 inline constexpr int kDefaultPictureWidth = 814;
@@ -26,6 +27,15 @@ struct Options {
     int pictureWidth = kDefaultPictureWidth;
     std::string profilePng; // empty: no picture
     std::string project;    // empty: the initial texts
+
+    // The report (--report, --report-png); nothing set leaves the panel's start states.
+    std::string reportPdf;    // empty: no PDF
+    std::string reportPngDir; // empty: no pages as PNG
+    // Sections as the panel's check boxes "Dane opracowania", "Dane wyjściowe i wyniki",
+    // "Metodyka obliczeń".
+    std::optional<std::array<bool, 3>> reportSections;
+    std::optional<int> reportPicture; // 0 "Teren płaski", 1 "Nasyp", 2 "Przeszkoda wodna"
+    bool wantsReport() const { return !reportPdf.empty() || !reportPngDir.empty(); }
 };
 
 struct ParsedCommandLine {

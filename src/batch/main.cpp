@@ -18,6 +18,9 @@
 
 #include "canvas_painter.h"
 #endif
+#ifdef KRETOS_BATCH_REPORT
+#include "batch_report.h"
+#endif
 
 namespace {
 
@@ -59,6 +62,12 @@ int main(int argc, char** argv) {
         return ExitUsage;
     }
 #endif
+#ifndef KRETOS_BATCH_REPORT
+    if (options.wantsReport()) {
+        std::cerr << "kretos-batch: ta wersja programu nie tworzy raportu (zbudowana bez Qt).\n";
+        return ExitUsage;
+    }
+#endif
 
     const char regional = regionalDecimalSeparator();
     std::unique_ptr<ProjectData> project;
@@ -86,5 +95,9 @@ int main(int argc, char** argv) {
         std::cerr << "Nie można zapisać pliku " << options.profilePng << "\n";
         if (code == ExitDone) code = ExitPictureFailed;
     }
+#ifdef KRETOS_BATCH_REPORT
+    if (code == ExitDone && options.wantsReport())
+        code = writeBatchReport(app, options, argc, argv, std::cerr);
+#endif
     return code;
 }

@@ -30,11 +30,14 @@ void ReportDocument::paintPage(QPainter& painter, int index) const {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    for (const PlacedPicture& p : page.pictures) painter.drawImage(p.drawn, p.image);
-    for (const PlacedLine& l : page.lines) paintLine(painter, l);
+    for (const PlacedPicture& p : page.pictures)
+        painter.drawImage(p.drawn, p.image);
+    for (const PlacedLine& l : page.lines)
+        paintLine(painter, l);
     for (const PlacedTextLine& t : page.texts) {
         painter.setPen(t.color);
-        for (const QGlyphRun& run : t.runs) painter.drawGlyphRun(t.origin, run);
+        for (const QGlyphRun& run : t.runs)
+            painter.drawGlyphRun(t.origin, run);
     }
     painter.restore();
 }

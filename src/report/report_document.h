@@ -20,10 +20,10 @@ namespace kretos::report {
 
 // One line of a text object on its page.
 struct PlacedTextLine {
-    QString object;        // the text object's name
-    QString text;          // the line's text (what is painted are its glyphs)
-    QRectF box;            // the line's extent on the page, px
-    QPointF origin;        // where the glyph runs' origin lies on the page, px
+    QString object; // the text object's name
+    QString text;   // the line's text (what is painted are its glyphs)
+    QRectF box;     // the line's extent on the page, px
+    QPointF origin; // where the glyph runs' origin lies on the page, px
     QList<QGlyphRun> runs;
     QColor color;
 };

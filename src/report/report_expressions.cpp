@@ -34,8 +34,8 @@ QString expandExpressions(const QString& text, const QString& open, const QStrin
         if (value)
             out += *value;
         else
-            out += QStringView(text).sliced(nameStart - open.size(), end + close.size() -
-                                                                        (nameStart - open.size()));
+            out += QStringView(text).sliced(nameStart - open.size(),
+                                            end + close.size() - (nameStart - open.size()));
         pos = end + close.size();
     }
     out += QStringView(text).sliced(pos);

@@ -44,11 +44,12 @@ public:
     ReportDocument run(const std::vector<ReportObject>& programObjects) {
         std::vector<BandObject> objects;
         if (const Band* data = tmpl_.band(kMasterDataBand)) objects = data->objects;
-        for (const ReportObject& o : programObjects) objects.push_back(toBandObject(o));
-        std::stable_sort(objects.begin(), objects.end(), [](const auto& a, const auto& b) {
-            return topOf(a) < topOf(b);
-        });
-        for (const BandObject& o : objects) std::visit([this](const auto& x) { flow(x); }, o);
+        for (const ReportObject& o : programObjects)
+            objects.push_back(toBandObject(o));
+        std::stable_sort(objects.begin(), objects.end(),
+                         [](const auto& a, const auto& b) { return topOf(a) < topOf(b); });
+        for (const BandObject& o : objects)
+            std::visit([this](const auto& x) { flow(x); }, o);
         // The page count is known now: header and footer on every page.
         const int total = doc_.pageCount();
         for (int i = 0; i < total; ++i) {
@@ -78,7 +79,8 @@ private:
     }
     // Moves to the page on which band position y lies.
     void reach(double y) {
-        while (y >= pageEnd() - kEpsilon) newPage();
+        while (y >= pageEnd() - kEpsilon)
+            newPage();
     }
     QPointF onPage(double x, double bandY) const {
         return {bandLeft(page_) + x, bodyTop_ + bandY - pageStart_};
@@ -103,8 +105,8 @@ private:
 
     QString expand(const TextObject& t, int page, int total) const {
         return expandExpressions(
-            t.text, t.exprOpen, t.exprClose,
-            [this](const QString& name) { return lookup(name); }, page, total);
+            t.text, t.exprOpen, t.exprClose, [this](const QString& name) { return lookup(name); },
+            page, total);
     }
 
     // Width and left of a text object in its band, with its lines.
@@ -191,10 +193,11 @@ private:
 
     static QRectF drawnRect(const PictureObject& p, const QImage& img, const QRectF& box) {
         QSizeF size = p.stretched ? box.size() : QSizeF(img.size());
-        if (p.stretched ? p.keepAspect : (size.width() > box.width() || size.height() > box.height()))
+        if (p.stretched ? p.keepAspect
+                        : (size.width() > box.width() || size.height() > box.height()))
             size = QSizeF(img.size()).scaled(box.size(), Qt::KeepAspectRatio);
-        const QPointF at = p.centred ? box.center() - QPointF(size.width(), size.height()) / 2
-                                     : box.topLeft();
+        const QPointF at =
+            p.centred ? box.center() - QPointF(size.width(), size.height()) / 2 : box.topLeft();
         return {at, size};
     }
 

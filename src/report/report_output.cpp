@@ -28,6 +28,8 @@ QPageLayout pageLayout(const ReportDocument& doc) {
 } // namespace
 
 bool writePdf(const ReportDocument& doc, QIODevice& device, const QString& title) {
+    const QSizeF mm = doc.pageSizeMm();
+    if (!(mm.width() > 0 && mm.height() > 0) || doc.pageCount() == 0) return false;
     QPdfWriter writer(&device);
     writer.setPdfVersion(QPagedPaintDevice::PdfVersion_1_6);
     writer.setTitle(title);
@@ -58,20 +60,19 @@ QByteArray pdfBytes(const ReportDocument& doc, const QString& title) {
 
 std::optional<QString> writePdfFile(const ReportDocument& doc, const QString& path,
                                     const QString& title) {
+    // The whole PDF is made first; only then is the file written, through a temporary file
+    // that replaces it at the end.
+    const QByteArray bytes = pdfBytes(doc, title);
+    if (bytes.isEmpty()) return cannotWrite(path);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return cannotWrite(path);
-    if (!writePdf(doc, file, title) || file.error() != QFileDevice::NoError) {
-        file.cancelWriting();
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         return cannotWrite(path);
-    }
-    if (!file.commit()) return cannotWrite(path);
     return std::nullopt;
 }
 
 QImage renderPage(const ReportDocument& doc, int index, double dpi) {
     const QSizeF px = doc.pageSizePx() * (dpi / 96.0);
-    QImage image(qMax(1, qRound(px.width())), qMax(1, qRound(px.height())),
-                 QImage::Format_RGB32);
+    QImage image(qMax(1, qRound(px.width())), qMax(1, qRound(px.height())), QImage::Format_RGB32);
     if (image.isNull()) return image;
     image.setDotsPerMeterX(qRound(dpi / 0.0254));
     image.setDotsPerMeterY(qRound(dpi / 0.0254));

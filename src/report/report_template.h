@@ -36,9 +36,9 @@ struct TextObject {
 struct PictureObject {
     QString name;
     double left = 0, top = 0, width = 0, height = 0; // px inside the band
-    QString file;         // relative to the program's folder, '/'-separated
-    bool centred = false; // centred in its box, else at its top-left corner
-    bool stretched = true; // scaled to its box, else drawn at 96 dpi of its own size
+    QString file;           // relative to the program's folder, '/'-separated
+    bool centred = false;   // centred in its box, else at its top-left corner
+    bool stretched = true;  // scaled to its box, else drawn at 96 dpi of its own size
     bool keepAspect = true; // a stretched picture keeps its proportions
 
     bool operator==(const PictureObject&) const = default;
@@ -48,7 +48,7 @@ struct LineObject {
     QString name;
     double left = 0, top = 0, width = 0, height = 0; // from (left, top) to (left+width, top+height)
     QColor color = Qt::black;
-    double lineWidth = 1; // px
+    double lineWidth = 1;  // px
     bool isDouble = false; // two parallel lines, one line width apart
 
     bool operator==(const LineObject&) const = default;

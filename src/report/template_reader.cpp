@@ -9,6 +9,8 @@
 namespace kretos::report {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 // Thrown inside the reader only: the template is refused.
 struct Refused {};
 
@@ -32,7 +34,7 @@ public:
                 t.bands.push_back(readBand());
             } else if (xml_.name() == u"variable") {
                 if (static_cast<int>(t.variables.size()) >= kMaxVariables) throw Refused{};
-                const QString name = attr(u"name");
+                const QString name = attr("name"_L1);
                 const QString text = readText();
                 if (name.isEmpty()) throw Refused{};
                 t.variables.emplace_back(name, text);
@@ -46,9 +48,9 @@ public:
     }
 
 private:
-    QString attr(QStringView name) const { return xml_.attributes().value(name).toString(); }
+    QString attr(QLatin1StringView name) const { return xml_.attributes().value(name).toString(); }
 
-    double number(QStringView name, double fallback, double lo, double hi) const {
+    double number(QLatin1StringView name, double fallback, double lo, double hi) const {
         if (!xml_.attributes().hasAttribute(name)) return fallback;
         bool ok = false;
         const double v = xml_.attributes().value(name).toDouble(&ok);
@@ -56,7 +58,7 @@ private:
         return v;
     }
 
-    bool flag(QStringView name, bool fallback) const {
+    bool flag(QLatin1StringView name, bool fallback) const {
         if (!xml_.attributes().hasAttribute(name)) return fallback;
         const QStringView v = xml_.attributes().value(name);
         if (v == u"true" || v == u"yes" || v == u"1") return true;
@@ -65,46 +67,45 @@ private:
     }
 
     QColor color(QColor fallback) const {
-        if (!xml_.attributes().hasAttribute(u"color")) return fallback;
-        const QColor c = QColor::fromString(xml_.attributes().value(u"color"));
+        if (!xml_.attributes().hasAttribute("color"_L1)) return fallback;
+        const QColor c = QColor::fromString(xml_.attributes().value("color"_L1));
         if (!c.isValid()) throw Refused{};
         return c;
     }
 
     // The element's text; child elements are skipped.
     QString readText() {
-        const QString text =
-            xml_.readElementText(QXmlStreamReader::SkipChildElements);
+        const QString text = xml_.readElementText(QXmlStreamReader::SkipChildElements);
         if (xml_.hasError() || text.size() > kMaxTemplateTextChars) throw Refused{};
         return text;
     }
 
     PageSetup readPage() {
         PageSetup p;
-        p.widthMm = number(u"width", 210, kMinPageMm, kMaxPageMm);
-        p.heightMm = number(u"height", 297, kMinPageMm, kMaxPageMm);
-        const QString orientation = attr(u"orientation");
+        p.widthMm = number("width"_L1, 210, kMinPageMm, kMaxPageMm);
+        p.heightMm = number("height"_L1, 297, kMinPageMm, kMaxPageMm);
+        const QString orientation = attr("orientation"_L1);
         if (orientation == u"landscape" && p.widthMm < p.heightMm) std::swap(p.widthMm, p.heightMm);
         if (orientation == u"portrait" && p.widthMm > p.heightMm) std::swap(p.widthMm, p.heightMm);
-        p.leftMm = number(u"left-margin", 0, 0, kMaxMarginMm);
-        p.rightMm = number(u"right-margin", 0, 0, kMaxMarginMm);
-        p.topMm = number(u"top-margin", 0, 0, kMaxMarginMm);
-        p.bottomMm = number(u"bottom-margin", 0, 0, kMaxMarginMm);
-        p.mirrorMargins = flag(u"mirror-margins", false);
+        p.leftMm = number("left-margin"_L1, 0, 0, kMaxMarginMm);
+        p.rightMm = number("right-margin"_L1, 0, 0, kMaxMarginMm);
+        p.topMm = number("top-margin"_L1, 0, 0, kMaxMarginMm);
+        p.bottomMm = number("bottom-margin"_L1, 0, 0, kMaxMarginMm);
+        p.mirrorMargins = flag("mirror-margins"_L1, false);
         xml_.skipCurrentElement();
         return p;
     }
 
     void geometry(double& left, double& top, double& width, double& height) const {
-        left = number(u"left", 0, -kMaxCoordinate, kMaxCoordinate);
-        top = number(u"top", 0, -kMaxCoordinate, kMaxCoordinate);
-        width = number(u"width", 0, 0, kMaxCoordinate);
-        height = number(u"height", 0, 0, kMaxCoordinate);
+        left = number("left"_L1, 0, -kMaxCoordinate, kMaxCoordinate);
+        top = number("top"_L1, 0, -kMaxCoordinate, kMaxCoordinate);
+        width = number("width"_L1, 0, 0, kMaxCoordinate);
+        height = number("height"_L1, 0, 0, kMaxCoordinate);
     }
 
     Band readBand() {
         Band b;
-        const QString kind = attr(u"kind");
+        const QString kind = attr("kind"_L1);
         if (kind == u"page-header")
             b.kind = BandKind::PageHeader;
         else if (kind == u"master-data")
@@ -113,8 +114,8 @@ private:
             b.kind = BandKind::PageFooter;
         else
             throw Refused{};
-        b.name = attr(u"name");
-        b.height = number(u"height", 0, 0, kMaxBandHeight);
+        b.name = attr("name"_L1);
+        b.height = number("height"_L1, 0, 0, kMaxBandHeight);
         while (xml_.readNextStartElement()) {
             if (static_cast<int>(b.objects.size()) >= kMaxObjectsPerBand) throw Refused{};
             if (xml_.name() == u"text")
@@ -131,24 +132,24 @@ private:
 
     TextObject readTextObject() {
         TextObject t;
-        t.name = attr(u"name");
+        t.name = attr("name"_L1);
         geometry(t.left, t.top, t.width, t.height);
-        if (xml_.attributes().hasAttribute(u"font")) t.fontFamily = attr(u"font");
-        if (xml_.attributes().hasAttribute(u"font-pt"))
-            t.fontPx = number(u"font-pt", 10, kMinFontPx * 0.75, kMaxFontPx * 0.75) * 96 / 72;
-        t.fontPx = number(u"font-px", t.fontPx, kMinFontPx, kMaxFontPx);
-        t.bold = flag(u"bold", false);
-        t.italic = flag(u"italic", false);
+        if (xml_.attributes().hasAttribute("font"_L1)) t.fontFamily = attr("font"_L1);
+        if (xml_.attributes().hasAttribute("font-pt"_L1))
+            t.fontPx = number("font-pt"_L1, 10, kMinFontPx * 0.75, kMaxFontPx * 0.75) * 96 / 72;
+        t.fontPx = number("font-px"_L1, t.fontPx, kMinFontPx, kMaxFontPx);
+        t.bold = flag("bold"_L1, false);
+        t.italic = flag("italic"_L1, false);
         t.color = color(Qt::black);
-        t.lineSpacing = number(u"line-spacing", 0, 0, kMaxLineSpacing);
-        t.autoWidth = flag(u"auto-width", false);
-        t.centredInBand = flag(u"centre-in-band", false);
-        const QString h = attr(u"halign");
+        t.lineSpacing = number("line-spacing"_L1, 0, 0, kMaxLineSpacing);
+        t.autoWidth = flag("auto-width"_L1, false);
+        t.centredInBand = flag("centre-in-band"_L1, false);
+        const QString h = attr("halign"_L1);
         t.hAlign = h == u"center" ? HAlign::Center : h == u"right" ? HAlign::Right : HAlign::Left;
-        const QString v = attr(u"valign");
+        const QString v = attr("valign"_L1);
         t.vAlign = v == u"center" ? VAlign::Center : v == u"bottom" ? VAlign::Bottom : VAlign::Top;
-        t.wordWrap = flag(u"word-wrap", true);
-        const QString delimiters = attr(u"expressions"); // "[,]"
+        t.wordWrap = flag("word-wrap"_L1, true);
+        const QString delimiters = attr("expressions"_L1); // "[,]"
         if (!delimiters.isEmpty()) {
             const qsizetype comma = delimiters.indexOf(u',');
             if (comma <= 0 || comma == delimiters.size() - 1) throw Refused{};
@@ -161,23 +162,23 @@ private:
 
     PictureObject readPicture() {
         PictureObject p;
-        p.name = attr(u"name");
+        p.name = attr("name"_L1);
         geometry(p.left, p.top, p.width, p.height);
-        p.file = attr(u"file");
-        p.centred = flag(u"centred", false);
-        p.stretched = flag(u"stretched", true);
-        p.keepAspect = flag(u"keep-aspect", true);
+        p.file = attr("file"_L1);
+        p.centred = flag("centred"_L1, false);
+        p.stretched = flag("stretched"_L1, true);
+        p.keepAspect = flag("keep-aspect"_L1, true);
         xml_.skipCurrentElement();
         return p;
     }
 
     LineObject readLine() {
         LineObject l;
-        l.name = attr(u"name");
+        l.name = attr("name"_L1);
         geometry(l.left, l.top, l.width, l.height);
         l.color = color(Qt::black);
-        l.lineWidth = number(u"line-width", 1, 0, kMaxLineWidth);
-        const QString style = attr(u"style");
+        l.lineWidth = number("line-width"_L1, 1, 0, kMaxLineWidth);
+        const QString style = attr("style"_L1);
         l.isDouble = style == u"double";
         xml_.skipCurrentElement();
         return l;
@@ -189,7 +190,8 @@ private:
         const double printableH = (p.heightMm - p.topMm - p.bottomMm) * kPxPerMm;
         const Band* header = t.band(BandKind::PageHeader);
         const Band* footer = t.band(BandKind::PageFooter);
-        const double body = printableH - (header ? header->height : 0) - (footer ? footer->height : 0);
+        const double body =
+            printableH - (header ? header->height : 0) - (footer ? footer->height : 0);
         if (printableW < kMinBodyPx || body < kMinBodyPx) throw Refused{};
         const Band* data = t.band(kMasterDataBand);
         if (!data || data->kind != BandKind::MasterData) throw Refused{};

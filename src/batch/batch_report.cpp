@@ -1,0 +1,71 @@
+#include "batch_report.h"
+
+#include <QGuiApplication>
+#include <QString>
+#include <memory>
+#include <ostream>
+
+#include "app/app.h"
+#include "batch_run.h"
+#include "math/errors.h"
+#include "report/report_objects.h"
+#include "report_generation.h"
+#include "report_output.h"
+
+namespace kretos::batch {
+namespace {
+
+constexpr double kPngDpi = 150;
+
+void setPanel(App& app, const Options& options) {
+    WindowState& w = app.w;
+    if (options.reportSections) {
+        w.CB_DaneOprac.checked = (*options.reportSections)[0];
+        w.CB_SilaInst.checked = (*options.reportSections)[1];
+        w.CB_SilaInst_MO.checked = (*options.reportSections)[2];
+    }
+    if (options.reportPicture) {
+        w.RB_TerenPlaski.checked = *options.reportPicture == 0;
+        w.RB_Nasyp.checked = *options.reportPicture == 1;
+        w.RB_CiekWodny.checked = *options.reportPicture == 2;
+    }
+}
+
+} // namespace
+
+int writeBatchReport(App& app, const Options& options, int argc, char** argv, std::ostream& err) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::unique_ptr<QGuiApplication> gui;
+    if (!QGuiApplication::instance()) gui = std::make_unique<QGuiApplication>(argc, argv);
+    setPanel(app, options);
+    auto* dialogs = dynamic_cast<BatchDialogs*>(app.dialogs);
+    const size_t shown = dialogs ? dialogs->messages.size() : 0;
+    if (!reportPreconditionMet(app)) {
+        if (dialogs && dialogs->messages.size() > shown) err << dialogs->messages.back() << "\n";
+        return ExitComputation;
+    }
+    report::ReportDocument doc;
+    try {
+        // Templates and pictures are found beside the program, wherever it is run from.
+        doc = report::generateReport(app, QGuiApplication::applicationDirPath());
+    } catch (const KretosError& e) {
+        err << e.what() << "\n";
+        return ExitComputation;
+    }
+    if (!options.reportPdf.empty()) {
+        if (auto error = report::writePdfFile(doc, QString::fromStdString(options.reportPdf))) {
+            err << error->toStdString() << "\n";
+            return ExitPictureFailed;
+        }
+    }
+    if (!options.reportPngDir.empty()) {
+        if (auto error =
+                report::writePngPages(doc, QString::fromStdString(options.reportPngDir), kPngDpi)) {
+            err << error->toStdString() << "\n";
+            return ExitPictureFailed;
+        }
+    }
+    return ExitDone;
+}
+
+} // namespace kretos::batch

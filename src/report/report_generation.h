@@ -1,0 +1,19 @@
+#pragma once
+// A report generated from the window state as the menu command "Generuj raport" does it once
+// its precondition holds: the template of the program's folder (or the built-in layout), the
+// variables, the program's objects, the pages.
+#include <QString>
+
+#include "report_document.h"
+
+namespace kretos {
+struct App;
+}
+
+namespace kretos::report {
+
+// Throws the conversion error when a parsed field is not a number (the variables set before
+// keep their values) and ReportPictureError when a picture cannot be loaded; no report then.
+ReportDocument generateReport(App& app, const QString& programDir);
+
+} // namespace kretos::report
