@@ -11,6 +11,7 @@
 
 #include "app/app.h"
 #include "form_builder.h"
+#include "report_preview.h"
 
 class QLineEdit;
 class QMenu;
@@ -21,8 +22,6 @@ namespace kretos::gui {
 
 class ErrorBox;
 class PageControl;
-class PagedDocument;
-class ReportPreview;
 class WidgetSync;
 
 class MainWindow : public QMainWindow {

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -27,9 +28,10 @@ void copyReportFolder(const QString& dir, const QString& leftOut) {
     const QDir from(QStringLiteral(KRETOS_TEST_RUNTIME_DIR "/Raport"));
     QDir to(dir);
     ASSERT_TRUE(to.mkpath(QStringLiteral("Raport")));
-    for (const QString& name : from.entryList(QDir::Files))
+    for (const QString& name : from.entryList(QDir::Files)) {
         if (name != leftOut)
             ASSERT_TRUE(QFile::copy(from.filePath(name), to.filePath("Raport/" + name)));
+    }
 }
 
 class ReportWindowTest : public WindowTest {
@@ -42,7 +44,7 @@ protected:
         if (window.preview()) delete window.preview();
     }
     QAction* menuItem(const char* name) {
-        auto* a = window.menuBar()->findChild<QAction*>(name);
+        auto* a = window.findChild<QAction*>(name);
         EXPECT_NE(a, nullptr) << name;
         return a;
     }
@@ -74,7 +76,7 @@ TEST_F(ReportWindowTest, MenuRaportStandsBetweenPlikiAndPomoc) {
     QStringList menus;
     for (QAction* a : window.menuBar()->actions()) menus << a->text();
     EXPECT_EQ(menus, (QStringList{"Pliki", "Raport", "Pomoc"}));
-    auto* report = window.menuBar()->findChild<QMenu*>("Raport");
+    auto* report = window.findChild<QMenu*>("Raport");
     ASSERT_NE(report, nullptr);
     QStringList items;
     for (QAction* a : report->actions()) items << a->objectName() + u'=' + a->text();
@@ -95,6 +97,7 @@ TEST_F(ReportWindowTest, ThePreconditionComesFirst) {
     // Opening a project empties the results: the message again until they are computed.
     QTemporaryDir dir;
     const std::string project = dir.filePath(QStringLiteral("most.krt")).toStdString();
+    dialogs.messages.clear();
     computeAll();
     dialogs.nextFile = project;
     menuItem("P_Zapisz")->trigger();
