@@ -1,0 +1,173 @@
+// The constants the report's methodology pages print are the ones the computations use: each
+// is checked by computing with the core and comparing with the printed formula.
+#include <cmath>
+#include <gtest/gtest.h>
+
+#include "app/app.h"
+#include "report/methodology_constants.h"
+#include "stress/allowable_bending.h"
+#include "stress/stress_analysis.h"
+#include "test_support.h"
+#include "trajectory/trajectory.h"
+
+namespace kretos {
+namespace {
+
+namespace m = methodology;
+
+double poly(const std::array<double, 6>& c, double H) {
+    double sum = 0;
+    for (int i = 5; i >= 0; --i)
+        sum = sum * H + c[i];
+    return sum;
+}
+
+TEST(MethodologyConstants, GeometryAndPullForceUseTheirDegreeFactorsAndPi) {
+    App app;
+    RysujTraj(app);
+    const Globals& g = app.g;
+    const double a = g.alfa * m::kDegGeometry, b = g.beta * m::kDegGeometry;
+    EXPECT_DOUBLE_EQ(g.pgwe, 2 * (g.Hwe - std::tan(a) * g.L1) / (a * a));
+    EXPECT_DOUBLE_EQ(g.L2, std::sin(a) * g.pgwe);
+    EXPECT_DOUBLE_EQ(g.pgwy, 2 * (g.Hwy - std::tan(b) * g.L5) / (b * b));
+    EXPECT_DOUBLE_EQ(g.L4, std::sin(b) * g.pgwy);
+    // The full pi/180 would move the radius by 3e-7 of itself: far more than DOUBLE_EQ allows.
+    const double full = g.alfa * M_PI / 180;
+    EXPECT_GT(std::fabs(g.pgwe - 2 * (g.Hwe - std::tan(full) * g.L1) / (full * full)), 1e-5);
+
+    EXPECT_DOUBLE_EQ(g.lCB, g.pgwe * m::kDegPullForce * g.alfa);
+    EXPECT_DOUBLE_EQ(g.lED, g.pgwy * m::kDegPullForce * g.beta);
+    EXPECT_DOUBLE_EQ(g.lFE, g.L5 / std::cos(g.beta * m::kDegPullForce));
+    const double ro = g.D / 2000, ri = (g.D / 2 - g.GrS) / 1000;
+    EXPECT_DOUBLE_EQ(g.Ast, m::kPi * ro * ro - m::kPi * ri * ri);
+    const double jop = app.num(app.w.LE_OporPluczki);
+    EXPECT_DOUBLE_EQ(g.opor, jop * g.Dm * m::kPi * g.lFE); // drag on FE, the last segment
+    EXPECT_LT(g.zmT, m::kArcTolerancePercent);
+}
+
+TEST(MethodologyConstants, ZeroBaIsReplacedByTheStatedLength) {
+    App app;
+    app.w.LE_prostyL1.text = "0";
+    RysujTraj(app);
+    EXPECT_DOUBLE_EQ(app.g.L1, m::kZeroL1);
+}
+
+// Allowable bending stress in each slenderness range, just inside each limit, and the
+// practice radius.
+TEST(MethodologyConstants, AllowableBendingStress) {
+    const double D = 300, SMYS = 290, E = 206000;
+    for (double slenderness :
+         {m::kSlendernessLimit1 / SMYS * 0.999, m::kSlendernessLimit1 / SMYS * 1.001,
+          m::kSlendernessLimit2 / SMYS * 0.999, m::kSlendernessLimit2 / SMYS * 1.001}) {
+        App app;
+        app.fmt = test::pointSettings();
+        const double t = D / slenderness;
+        app.w.LE_Dz.text = "300";
+        app.w.LE_GrS.text = app.fmtNum(t, 12);
+        app.w.LE_SMYS.text = "290";
+        app.w.LE_modulE.text = "206000";
+        B_Obl_DNZClick(app);
+        const double tRead = app.num(app.w.LE_GrS);
+        const double x = D / tRead;
+        double expected;
+        if (x <= m::kSlendernessLimit1 / SMYS)
+            expected = m::kBendingRange1 * SMYS;
+        else if (x <= m::kSlendernessLimit2 / SMYS)
+            expected = SMYS * (m::kBendingRange2 - m::kBendingRange2Slope * SMYS * D / (E * tRead));
+        else
+            expected = SMYS * (m::kBendingRange3 - m::kBendingRange3Slope * SMYS * D / (E * tRead));
+        EXPECT_NEAR(app.g.Nzdop, expected, 1e-9) << "D/t " << x;
+        EXPECT_EQ(app.w.LE_Praktyki.text, app.fmtNum(D * m::kPracticeDiameters / 1000, 1));
+    }
+}
+
+TEST(MethodologyConstants, DcaSoilCoefficientsAndDiameterRule) {
+    App base;
+    ASSERT_EQ(base.w.CB_Grunt_DCA.items.size(), m::kDcaSoils.size());
+    for (size_t i = 0; i < m::kDcaSoils.size(); ++i) {
+        EXPECT_EQ(base.w.CB_Grunt_DCA.items[i], m::kDcaSoils[i]);
+        // A thick wall makes the soil term win: sqrt(0.3 * 0.3) = 0.3 m.
+        App app;
+        app.w.LE_Dz.text = "300";
+        app.w.LE_GrS.text = "300";
+        app.w.CB_Grunt_DCA.itemIndex = static_cast<int>(i);
+        B_Obl_DNZClick(app);
+        EXPECT_EQ(app.w.LE_DCA.text, app.fmtNum(m::kDcaSoilCoefficients[i] * 0.3, 1));
+    }
+    // A thin wall makes the diameter term win, on both sides of its two limits.
+    const double SMYS = 290;
+    for (double D : {m::kDcaSmallDiameter - 1, m::kDcaSmallDiameter, m::kDcaLargeDiameter,
+                     m::kDcaLargeDiameter + 1}) {
+        App app;
+        app.w.LE_Dz.text = app.fmtNum(D, 0);
+        app.w.LE_GrS.text = "0,01";
+        app.w.LE_SMYS.text = "290";
+        B_Obl_DNZClick(app);
+        const double d3 = std::sqrt(std::pow(D / 1000, 3));
+        const double expected = D < m::kDcaSmallDiameter    ? D * m::kDcaSmallFactor / SMYS
+                                : D <= m::kDcaLargeDiameter ? m::kDcaMiddleFactor * d3
+                                                            : m::kDcaLargeFactor * d3;
+        EXPECT_EQ(app.w.LE_DCA.text, app.fmtNum(expected, 1)) << "D " << D;
+    }
+}
+
+double criticalHoop(double Fhe, double SMYS) {
+    if (Fhe <= m::kBucklingRange1 * SMYS) return Fhe;
+    if (Fhe <= m::kBucklingRange2 * SMYS)
+        return m::kBucklingRange2Base * SMYS + m::kBucklingRange2Slope * Fhe;
+    if (Fhe <= m::kBucklingRange3 * SMYS)
+        return m::kBucklingRange3Factor * SMYS / (SMYS / Fhe + m::kBucklingRange3Term);
+    return SMYS;
+}
+
+// Installation and operating stresses with walls that put the hoop buckling into each of its
+// four ranges, and with groundwater, a temperature change and each traffic load.
+TEST(MethodologyConstants, InstallationAndOperatingStresses) {
+    for (const char* wall : {"3", "5,6", "12", "25"}) {
+        App app;
+        app.w.LE_GrS.text = wall;
+        RysujTraj(app);
+        app.w.LE_DopNapZgin.text = "200";
+        app.w.LE_WysokGrunt.text = "3";
+        app.w.LE_wodaGrunt.text = "2";
+        app.w.LE_TempEkspl.text = "-5";
+        app.w.LE_podcisn.text = "0,1";
+        app.w.CB_pojazdyObc.itemIndex = 3;
+        B_OblNaprClick(app);
+        const Globals& g = app.g;
+        SCOPED_TRACE(wall);
+        EXPECT_DOUBLE_EQ(g.DNR, m::kTensileLimit * g.SMYS);
+        const double Fhe = std::pow(g.GrS / g.D, 2) * g.E * m::kElasticBuckling;
+        EXPECT_DOUBLE_EQ(g.Fhc, criticalHoop(Fhe, g.SMYS));
+        EXPECT_EQ(app.w.LE_NaprObwG.text, app.fmtNum(g.Fhc / m::kHoopSafety, 2));
+        const double a = (g.NzB + g.NrB - g.NoB * 0.5) * (m::kCombinedAxialFactor / g.SMYS);
+        const double b = g.NoB * m::kHoopSafety / g.Fhc;
+        EXPECT_EQ(app.w.LE_NaprLaczRZOB.text,
+                  app.fmtNum(a * a + b * b + 0.3 * 2 * std::fabs(a) * b, 4));
+        EXPECT_EQ(app.w.LE_NaprLaczRZOG.text, app.fmtNum(m::kCombinedLimit, 4));
+
+        EXPECT_EQ(app.w.LE_NaprTermiczne.text,
+                  app.fmtNum((20 - -5) * g.E * m::kThermalExpansion, 2));
+        const double earth = 19 * (3 - 2) + 2 * m::kGroundwaterUnitWeight;
+        const double load = 0.1 * m::kBarToKpa + earth + poly(m::kRailwayPolynomial, 3) + 9.81 * 2;
+        EXPECT_EQ(app.w.LE_sumObcRury.text, app.fmtNum(load, 1));
+        EXPECT_EQ(app.w.LE_DopNaprScin.text, app.fmtNum(m::kShearLimit * g.SMYS, 2));
+    }
+}
+
+TEST(MethodologyConstants, TrafficLoads) {
+    for (double H : {0.3, 1.0, 2.5, 3.99, 4.0, 4.01, 6.0, 8.0, 8.01}) {
+        SCOPED_TRACE(H);
+        const double car =
+            H <= m::kCarRange ? poly(m::kCarPolynomial, H) + m::kCarSqrt * std::sqrt(H) : 0;
+        const double tram = H <= m::kRailRange ? poly(m::kTramPolynomial, H) : 0;
+        const double rail = H <= m::kRailRange ? poly(m::kRailwayPolynomial, H) : 0;
+        EXPECT_NEAR(vehicleLoad(1, H), car, 1e-8);
+        EXPECT_NEAR(vehicleLoad(2, H), tram, 1e-12);
+        EXPECT_NEAR(vehicleLoad(3, H), rail, 1e-12);
+        EXPECT_EQ(vehicleLoad(0, H), 0);
+    }
+}
+
+} // namespace
+} // namespace kretos
