@@ -208,7 +208,7 @@ void measure(Node& n) {
     case Node::Abs: {
         Node& body = *n.children[0];
         measure(body);
-        const double side = n.kind == Node::Paren ? 0.36 * s : 0.26 * s;
+        const double side = n.kind == Node::Paren ? 0.42 * s : 0.3 * s;
         n.w = body.w + 2 * side;
         n.asc = body.asc + 0.06 * s;
         n.desc = body.desc + 0.06 * s;

@@ -65,12 +65,13 @@ int main(int argc, char** argv) {
 
     const std::function<void(QPainter&)> sketches[] = {drawFlatSite, drawEmbankmentSite,
                                                        drawWaterSite};
-    PageStyle style;
-    const Page pages[] = {{style, methodologyGeometry},
-                          {style, methodologyPullForce},
-                          {style, methodologyBending},
-                          {style, methodologyInstallation},
-                          {style, methodologyOperating}};
+    // Each page's text as large as its object allows (at least 10 px, about 2.6 mm printed).
+    auto style = [](double body) { return PageStyle{body, body + 1, body + 2.5}; };
+    const Page pages[] = {{style(12), methodologyGeometry},
+                          {style(11), methodologyPullForce},
+                          {style(11.5), methodologyBending},
+                          {style(11.5), methodologyInstallation},
+                          {style(11.5), methodologyOperating}};
 
     int failures = 0;
     for (size_t i = 0; i < kPictureFiles.size(); ++i) {

@@ -24,11 +24,11 @@ void methodologyBending(PageWriter& w) {
               QStringLiteral("}{SMYS}"));
     w.formula(QStringLiteral("σ_{zdop} = SMYS\\p{") + plNum(m::kBendingRange2) +
               QStringLiteral(" − ") + plNum(m::kBendingRange2Slope) +
-              QStringLiteral("\\f{SMYS · D}{E · t}},      gdy  \\f{") + lim1 +
+              QStringLiteral(" · \\f{SMYS · D}{E · t}},      gdy  \\f{") + lim1 +
               QStringLiteral("}{SMYS} < \\f{D}{t} ≤ \\f{") + lim2 + QStringLiteral("}{SMYS}"));
     w.formula(QStringLiteral("σ_{zdop} = SMYS\\p{") + plNum(m::kBendingRange3) +
               QStringLiteral(" − ") + plNum(m::kBendingRange3Slope) +
-              QStringLiteral("\\f{SMYS · D}{E · t}},      gdy  \\f{D}{t} > \\f{") + lim2 +
+              QStringLiteral(" · \\f{SMYS · D}{E · t}},      gdy  \\f{D}{t} > \\f{") + lim2 +
               QStringLiteral("}{SMYS}"));
 
     w.heading(QStringLiteral("Minimalny promień gięcia rury [m] – trzy reguły"));
@@ -38,7 +38,8 @@ void methodologyBending(PageWriter& w) {
               QStringLiteral(" · D}{1000}"));
     w.text(QStringLiteral(
         "<b>b) z dopuszczalnego naprężenia zginającego</b> – promień, przy którym sprężyste "
-        "naprężenie od zginania E·D/(2R) jest równe σ<sub>zdop</sub>:"));
+        "naprężenie od zginania <span style='white-space:nowrap'>E·D/(2R)</span> jest równe "
+        "σ<sub>zdop</sub>:"));
     w.formula(QStringLiteral("R_σ = \\f{D · E}{1000 · 2σ_{zdop}}"));
     w.text(QStringLiteral(
         "<b>c) z wytycznych DCA dla przewiertów sterowanych</b> – większy z dwóch promieni: "
@@ -49,10 +50,11 @@ void methodologyBending(PageWriter& w) {
               QStringLiteral("}{SMYS},      gdy  D < ") + plNum(m::kDcaSmallDiameter) +
               QStringLiteral(" mm"));
     w.formula(QStringLiteral("R_D = ") + plNum(m::kDcaMiddleFactor) +
-              QStringLiteral("\\s{\\p{\\f{D}{1000}}^3},      gdy  ") + plNum(m::kDcaSmallDiameter) +
-              QStringLiteral(" mm ≤ D ≤ ") + plNum(m::kDcaLargeDiameter) + QStringLiteral(" mm"));
+              QStringLiteral(" \\s{\\p{\\f{D}{1000}}^3},      gdy  ") +
+              plNum(m::kDcaSmallDiameter) + QStringLiteral(" mm ≤ D ≤ ") +
+              plNum(m::kDcaLargeDiameter) + QStringLiteral(" mm"));
     w.formula(QStringLiteral("R_D = ") + plNum(m::kDcaLargeFactor) +
-              QStringLiteral("\\s{\\p{\\f{D}{1000}}^3},      gdy  D > ") +
+              QStringLiteral(" \\s{\\p{\\f{D}{1000}}^3},      gdy  D > ") +
               plNum(m::kDcaLargeDiameter) + QStringLiteral(" mm"));
 
     QString table = QStringLiteral(

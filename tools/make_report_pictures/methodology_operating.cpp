@@ -5,6 +5,7 @@
 #include "report/methodology_constants.h"
 
 #include <array>
+#include <cmath>
 
 namespace kretos::pictures {
 namespace {
@@ -56,12 +57,20 @@ void methodologyOperating(PageWriter& w) {
         bar + QStringLiteral("."));
 
     w.heading(QStringLiteral("Naprężenie termiczne [MPa]"));
-    w.formula(QStringLiteral("σ_T = (θ_m − θ_e) E · 1,2·10^{−5};     wynik: \\a{σ_T}"));
+    const int exponent = int(std::floor(std::log10(m::kThermalExpansion)));
+    const QString thermal = plNum(m::kThermalExpansion / std::pow(10.0, exponent)) +
+                            QStringLiteral("·10^{") + plNum(exponent) + QStringLiteral("}");
+    w.formula(QStringLiteral("σ_T = (θ_m − θ_e) E · ") + thermal +
+              QStringLiteral(";     wynik: \\a{σ_T}"));
 
     w.heading(QStringLiteral("Obciążenia zewnętrzne [kPa]"));
     w.formulas({QStringLiteral("q_{wd} = γ_w (Hck + Hw)"),
                 QStringLiteral("q_{gr} = γ_g (H − Hw) + ") + plNum(m::kGroundwaterUnitWeight) +
                     QStringLiteral(" Hw")});
+    w.text(QStringLiteral("Część przykrycia poniżej zwierciadła wody gruntowej liczy się ze "
+                          "stałym ciężarem objętościowym ") +
+               plNum(m::kGroundwaterUnitWeight) + QStringLiteral(" kN/m<sup>3</sup>."),
+           16);
     w.text(QStringLiteral("Obciążenie od pojazdów q<sub>poj</sub> (aproksymacja wielomianowa "
                           "nacisku od ruchu w zależności od przykrycia H [m]):"));
     const QStringList car = polynomial(m::kCarPolynomial, m::kCarSqrt, 3);
@@ -99,7 +108,8 @@ void methodologyOperating(PageWriter& w) {
              QStringLiteral("temperatura rury przy montażu i w eksploatacji [°C]")},
             {QStringLiteral("H"), QStringLiteral("przykrycie rury gruntem [m]")},
             {QStringLiteral("Hck, Hw"),
-             QStringLiteral("słup wody cieku i wody gruntowej nad osią rury [m]")},
+             QStringLiteral("słup wody w cieku (nad jego dnem), wysokość zwierciadła wody "
+                            "gruntowej nad osią rury [m]")},
             {QStringLiteral("γ_g, γ_w"),
              QStringLiteral("ciężar objętościowy gruntu i wody [kN/m<sup>3</sup>]")},
             {QStringLiteral("p_{pc}, p_r"),
@@ -111,7 +121,7 @@ void methodologyOperating(PageWriter& w) {
             {QStringLiteral("E, SMYS, ν, D, t"),
              QStringLiteral("jak w częściach 3 i 4 [MPa], [–], [mm]")},
         },
-        96);
+        112);
 }
 
 } // namespace kretos::pictures
