@@ -72,11 +72,7 @@ void methodologyGeometry(PageWriter& w) {
             {QStringLiteral("R_{min}"), QStringLiteral("minimalny promień gięcia rury [m]")},
         },
         62);
-    w.text(
-        QStringLiteral(
-            "<i>Źródło: zasady projektowania przewiertów sterowanych (HDD); współczynnik zamiany "
-            "stopni na radiany ") +
-        k + QStringLiteral(" jak w programie.</i>"));
+    w.text(QStringLiteral("<i>Źródło: zasady projektowania przewiertów sterowanych (HDD).</i>"));
 }
 
 } // namespace kretos::pictures

@@ -35,7 +35,7 @@ void methodologyInstallation(PageWriter& w) {
     w.formulas({QStringLiteral("h_B = H_{max} − h_{CB}"), QStringLiteral("h_C = h_D = H_{max}"),
                 QStringLiteral("h_E = H_{max} − h_{ED}")});
     w.formula(QStringLiteral(
-        "Δp = h γ_p + p_{hk}   (rura pusta);     Δp = (γ_p − γ_w) h + p_{hk}   (balast wodą)"));
+        "Δp = h γ_p + p_{hk}   (bez balastu);     Δp = (γ_p − γ_w) h + p_{hk}   (balast wodą)"));
     w.formula(QStringLiteral("Δp = p_{hk}   (balast płuczką)"));
     w.formulas({QStringLiteral("σ_o = \\f{D · Δp}{2t · 1000}"),
                 QStringLiteral("σ_o ≤ \\f{F_{hc}}{") + safety + QStringLiteral("}")});
