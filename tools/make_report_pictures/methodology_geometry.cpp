@@ -60,8 +60,7 @@ void methodologyGeometry(PageWriter& w) {
              QStringLiteral("kąt wyjścia w punkcie A i kąt wejścia w punkcie F [°]")},
             {QStringLiteral("α_r, β_r"), QStringLiteral("te kąty w radianach [rad]")},
             {QStringLiteral("HC, HD"),
-             QStringLiteral("zagłębienia punktów C i D poniżej poziomu terenu w punktach A i F "
-                            "[m]")},
+             QStringLiteral("zagłębienia punktów C i D pod terenem w punktach A i F [m]")},
             {QStringLiteral("h_{L1}, h_{L5}"),
              QStringLiteral("różnice wysokości na prostych BA i FE [m]")},
             {QStringLiteral("h_{CB}, h_{ED}"),
