@@ -37,12 +37,12 @@ void methodologyPullForce(PageWriter& w) {
                6);
 
     w.heading(QStringLiteral("Proste BA, DC, FE"));
-    w.formula(QStringLiteral("l_{BA} = \\f{L1}{cos α_k};   T_B = τ_p D_m π l_{BA} + "
-                             "\\a{μ cos α_k l_{BA} q_n} − sin α_k l_{BA} q_n"),
+    w.formula(QStringLiteral("s_{BA} = \\f{L1}{cos α_k};   T_B = τ_p D_m π s_{BA} + "
+                             "\\a{μ cos α_k s_{BA} q_n} − sin α_k s_{BA} q_n"),
               6);
     w.formula(QStringLiteral("ΔT_{DC} = τ_p D_m π L3 + \\a{μ L3 q_n};   T_D = T_C + ΔT_{DC}"), 6);
-    w.formula(QStringLiteral("l_{FE} = \\f{L5}{cos β_k};   ΔT_{FE} = sin β_k l_{FE} q_n + "
-                             "τ_p D_m π l_{FE} + \\a{μ cos β_k l_{FE} q_n}"),
+    w.formula(QStringLiteral("s_{FE} = \\f{L5}{cos β_k};   ΔT_{FE} = sin β_k s_{FE} q_n + "
+                             "τ_p D_m π s_{FE} + \\a{μ cos β_k s_{FE} q_n}"),
               6);
     w.formula(QStringLiteral("T_F = T_E + ΔT_{FE} ≤ T_{dop}"), 6);
     w.text(QStringLiteral("Przy L1 = 0 przyjmuje się L1 = ") + plNum(m::kZeroL1) +
@@ -51,19 +51,19 @@ void methodologyPullForce(PageWriter& w) {
 
     w.heading(QStringLiteral("Łuki CB i ED – metoda odcinka zakrzywionego"));
     w.text(QStringLiteral(
-        "Dla łuku o kącie φ (α dla CB, β dla ED), promieniu R i długości l = R · k · φ, "
+        "Dla łuku o kącie φ (α dla CB, β dla ED), promieniu R i długości s = R · k · φ, "
         "od siły T<sub>0</sub> na jego początku (T<sub>B</sub> lub T<sub>D</sub>), "
         "zaczynając od T = T<sub>0</sub>, powtarza się:"));
     w.formulas({QStringLiteral("h = \\p{1 − cos 0,5φ_k}R"),
                 QStringLiteral("I = (D_m − t_m)^3 π t_m · 0,125")},
                6);
-    w.formulas({QStringLiteral("j = \\s{\\f{1000E · I}{T}}"), QStringLiteral("U = \\f{l}{j}"),
-                QStringLiteral("X = \\f{3l}{12} − 0,5 j tgh 0,5U")},
+    w.formulas({QStringLiteral("j = \\s{\\f{1000E · I}{T}}"), QStringLiteral("U = \\f{s}{j}"),
+                QStringLiteral("X = \\f{3s}{12} − 0,5 j tgh 0,5U")},
                6);
-    w.formula(QStringLiteral("Y = 18\\p{\\f{l}{12}}^2 − j^2\\p{1 − \\f{1}{cosh 0,5U}};   "
+    w.formula(QStringLiteral("Y = 18\\p{\\f{s}{12}}^2 − j^2\\p{1 − \\f{1}{cosh 0,5U}};   "
                              "N = \\f{hT − cos 0,5φ_k q_n Y}{X}"),
               6);
-    w.formula(QStringLiteral("ΔT = 2\\a{μN} + τ_p D_m π l ∓ sin 0,5φ_k l q_n;   "
+    w.formula(QStringLiteral("ΔT = 2\\a{μN} + τ_p D_m π s ∓ sin 0,5φ_k s q_n;   "
                              "T_1 = T_0 + ΔT"),
               6);
     w.formula(QStringLiteral("T_{śr} = \\f{T_0 + T_1}{2};   "
@@ -89,6 +89,7 @@ void methodologyPullForce(PageWriter& w) {
              QStringLiteral("współczynnik obciążenia, współczynnik bezpieczeństwa [–]")},
             {QStringLiteral("W, q_n"), QStringLiteral("wypór, ciężar netto rury w otworze [kN/m]")},
             {QStringLiteral("T, ΔT"), QStringLiteral("siła w rurze, jej przyrost [kN]")},
+            {QStringLiteral("s"), QStringLiteral("długość odcinka mierzona wzdłuż osi [m]")},
             {QStringLiteral("N, I"),
              QStringLiteral("siła normalna na łuku [kN], moment bezwładności [m<sup>4</sup>]")},
         },

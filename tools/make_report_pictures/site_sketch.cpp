@@ -78,7 +78,7 @@ void drawRig(QPainter& p, const SiteGeometry& g) {
     p.drawPolygon(box);
     p.setPen(pen(1.6));
     p.drawLine(head - up * 8, F);
-    label(p, QPointF(25, y0 - 46), QStringLiteral("wiertnica"));
+    label(p, QPointF(58, y0 + 17), QStringLiteral("wiertnica"));
 }
 
 // The product pipe laid out on rollers beyond A, ready to be pulled in.
