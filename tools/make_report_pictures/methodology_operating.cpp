@@ -108,8 +108,8 @@ void methodologyOperating(PageWriter& w) {
              QStringLiteral("temperatura rury przy montażu i w eksploatacji [°C]")},
             {QStringLiteral("H"), QStringLiteral("przykrycie rury gruntem [m]")},
             {QStringLiteral("Hck, Hw"),
-             QStringLiteral("słup wody w cieku (nad jego dnem), wysokość zwierciadła wody "
-                            "gruntowej nad osią rury [m]")},
+             QStringLiteral("wysokość słupa wody w cieku (lub zbiorniku) i wody gruntowej "
+                            "nad osią rury [m]")},
             {QStringLiteral("γ_g, γ_w"),
              QStringLiteral("ciężar objętościowy gruntu i wody [kN/m<sup>3</sup>]")},
             {QStringLiteral("p_{pc}, p_r"),

@@ -92,8 +92,9 @@ void drawWaterSite(QPainter& p) {
     p.drawLine(QPointF(xKey, yKey), QPointF(xKey + 34, yKey));
     label(p, QPointF(xKey + 108, yKey), QStringLiteral("zwierciadło wody gruntowej"));
 
-    // The water depth of the watercourse, and the ground water's height over the pipe's axis.
-    dimensionV(p, (sl + sr) / 2 - 2, surface, bed, QStringLiteral("Hck"), +1);
+    // Both water columns stand over the pipe's axis (the bottom DC): the watercourse's highest
+    // water level and the ground-water table.
+    dimensionV(p, (sl + sr) / 2 - 2, surface, g.D.y(), QStringLiteral("Hck"), +1, 0.72);
     dimensionV(p, g.D.x() + 12, table, g.D.y(), QStringLiteral("Hw"), +1);
     drawSiteCommon(p, g, QStringLiteral("Przeszkoda wodna"));
 }

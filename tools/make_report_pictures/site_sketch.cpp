@@ -160,14 +160,15 @@ void drawGround(QPainter& p, double x1, double x2, double y) {
     drawGroundLine(p, QPointF(x1, y), QPointF(x2, y));
 }
 
-void dimensionV(QPainter& p, double x, double y1, double y2, const QString& text, int side) {
+void dimensionV(QPainter& p, double x, double y1, double y2, const QString& text, int side,
+                double at) {
     p.setPen(pen(kThin));
     p.drawLine(QPointF(x, y1 - 4), QPointF(x, y2 + 4));
     tick(p, x, y1);
     tick(p, x, y2);
     const QFontMetricsF fm(pictureFont(11), &metricsDevice());
     const double w = fm.horizontalAdvance(text);
-    label(p, QPointF(x + side * (w / 2 + 5), (y1 + y2) / 2), text);
+    label(p, QPointF(x + side * (w / 2 + 5), y1 + (y2 - y1) * at), text);
 }
 
 void drawSiteCommon(QPainter& p, const SiteGeometry& g, const QString& title) {

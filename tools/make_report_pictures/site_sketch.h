@@ -33,8 +33,10 @@ void drawGround(QPainter& p, double x1, double x2, double y);
 // A sloping or level piece of the ground surface with hatching below.
 void drawGroundLine(QPainter& p, QPointF a, QPointF b);
 
-// A vertical dimension from y1 to y2 at x, its label on the given side (-1 left, +1 right).
-void dimensionV(QPainter& p, double x, double y1, double y2, const QString& label, int side);
+// A vertical dimension from y1 to y2 at x, its label on the given side (-1 left, +1 right) at
+// the fraction `at` of the way down.
+void dimensionV(QPainter& p, double x, double y1, double y2, const QString& label, int side,
+                double at = 0.5);
 // Text centred on a point, in the sketches' face.
 void label(QPainter& p, QPointF centre, const QString& text, double px = 11, bool bold = false);
 
