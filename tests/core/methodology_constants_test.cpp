@@ -45,6 +45,89 @@ TEST(MethodologyConstants, GeometryAndPullForceUseTheirDegreeFactorsAndPi) {
     EXPECT_LT(g.zmT, m::kArcTolerancePercent);
 }
 
+// The pull-back force worked through exactly as the methodology page prints it (straights,
+// the curved-segment iteration on both arcs), compared with the program's result.
+struct PrintedPullForce {
+    double Tb, Tc, Te, Tf;
+};
+
+PrintedPullForce pullForceAsPrinted(const App& app) {
+    const Globals& g = app.g;
+    const double k = m::kDegPullForce, pi = m::kPi;
+    const double D = g.D, t = g.GrS, Dm = D / 1000, tm = t / 1000, E = g.E;
+    const double mu = app.num(app.w.LE_WspTarcia), tau = app.num(app.w.LE_OporPluczki);
+    const double gs = app.num(app.w.LE_CobjStali), gw = app.num(app.w.LE_CiezarObjWody);
+    const double gp = app.num(app.w.LE_Ciezar_ObjPluczki), tp = app.num(app.w.LE_grubPowOchr);
+    const double Ast = pi * std::pow(D / 2000, 2) - pi * std::pow((0.5 * D - t) / 1000, 2);
+    const double Aw = pi * std::pow((0.5 * D - t) / 1000, 2);
+    const double qs = gs * Ast, qw = gw * Aw + qs, qp = gp * Aw + qs;
+    const double W = gp * pi * std::pow((0.5 * D + tp) / 1000, 2);
+    const double q = app.w.CB_balast.itemIndex == 0        ? qs
+                     : app.w.CB_cieczbalast.itemIndex == 0 ? qw
+                                                           : qp;
+    const double qn = q - W;
+    const double ak = g.alfa * k, bk = g.beta * k;
+    const double L1 = g.L1 == 0 ? m::kZeroL1 : g.L1;
+
+    auto arc = [&](double phi, double R, double T0, double sign) {
+        const double s = R * k * phi, half = 0.5 * phi * k;
+        double T = T0, T1 = T0;
+        for (int pass = 0; pass < 10000; ++pass) {
+            const double h = (1 - std::cos(half)) * R;
+            const double I = std::pow(Dm - tm, 3) * pi * tm * 0.125;
+            const double j = std::sqrt(1000 * E * I / T);
+            const double U = s / j;
+            const double X = 3 * s / 12 - 0.5 * j * std::tanh(0.5 * U);
+            const double Y = 18 * std::pow(s / 12, 2) - j * j * (1 - 1 / std::cosh(0.5 * U));
+            const double N = (h * T - std::cos(half) * qn * Y) / X;
+            const double dT =
+                2 * std::fabs(mu * N) + tau * Dm * pi * s + sign * std::sin(half) * s * qn;
+            T1 = T0 + dT;
+            const double Tsr = (T0 + T1) / 2;
+            const double change = std::fabs((Tsr - T) / T) * 100;
+            T = Tsr;
+            if (change < m::kArcTolerancePercent) return T1;
+        }
+        return std::nan(""); // not converging: fails every comparison
+    };
+
+    PrintedPullForce r;
+    const double sBA = L1 / std::cos(ak);
+    r.Tb = tau * Dm * pi * sBA + std::fabs(mu * std::cos(ak) * sBA * qn) - std::sin(ak) * sBA * qn;
+    r.Tc = arc(g.alfa, g.pgwe, r.Tb, -1);
+    const double Td = r.Tc + tau * Dm * pi * g.L3 + std::fabs(mu * g.L3 * qn);
+    r.Te = arc(g.beta, g.pgwy, Td, +1);
+    const double sFE = g.L5 / std::cos(bk);
+    r.Tf = r.Te + std::sin(bk) * sFE * qn + tau * Dm * pi * sFE +
+           std::fabs(mu * std::cos(bk) * sFE * qn);
+    return r;
+}
+
+TEST(MethodologyConstants, PullForceAsPrintedIsTheProgramsForce) {
+    struct Case {
+        int ballast, liquid;
+        const char* L1;
+    };
+    for (const Case c : {Case{0, 0, "20"}, Case{1, 0, "20"}, Case{1, 1, "0"}}) {
+        App app;
+        app.w.CB_balast.itemIndex = c.ballast;
+        app.w.CB_cieczbalast.itemIndex = c.liquid;
+        app.w.LE_prostyL1.text = c.L1;
+        RysujTraj(app);
+        const PrintedPullForce printed = pullForceAsPrinted(app);
+        SCOPED_TRACE(c.ballast * 10 + c.liquid);
+        EXPECT_NEAR(printed.Tb, app.g.Tb, 1e-9);
+        EXPECT_NEAR(printed.Tc, app.g.Tc, 1e-9);
+        EXPECT_NEAR(printed.Te, app.g.Te, 1e-9);
+        EXPECT_NEAR(printed.Tf, app.g.Tf, 1e-9);
+        const double Rmin = std::min(app.g.pgwe, app.g.pgwy);
+        const double Tdop =
+            (app.g.wspo * app.g.SMYS / app.g.wspb - app.g.D * app.g.E / (1000 * 2 * Rmin)) *
+            app.g.Ast * 1000;
+        EXPECT_NEAR(Tdop, app.g.DSC, 1e-9);
+    }
+}
+
 TEST(MethodologyConstants, ZeroBaIsReplacedByTheStatedLength) {
     App app;
     app.w.LE_prostyL1.text = "0";
