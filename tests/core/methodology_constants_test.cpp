@@ -220,6 +220,13 @@ TEST(MethodologyConstants, InstallationAndOperatingStresses) {
         const Globals& g = app.g;
         SCOPED_TRACE(wall);
         EXPECT_DOUBLE_EQ(g.DNR, m::kTensileLimit * g.SMYS);
+        EXPECT_DOUBLE_EQ(g.NrD, (g.Tc + g.dTdc) / (1000 * g.Ast));
+        EXPECT_DOUBLE_EQ(g.NzB, g.D * g.E / (1000 * 2 * g.pgwe));
+        EXPECT_DOUBLE_EQ(g.NzE, g.D * g.E / (1000 * 2 * g.pgwy));
+        const double dpB = (g.Hmax - g.hCB) * 14 + 70; // no ballast: h gamma_p + p_hk
+        EXPECT_NEAR(g.NoB, g.D * dpB / (2 * g.GrS * 1000), 1e-12);
+        EXPECT_EQ(app.w.LE_NaprLaczRZB.text,
+                  app.fmtNum(g.NrB / (m::kTensileLimit * g.SMYS) + g.NzB / 200, 4));
         const double Fhe = std::pow(g.GrS / g.D, 2) * g.E * m::kElasticBuckling;
         EXPECT_DOUBLE_EQ(g.Fhc, criticalHoop(Fhe, g.SMYS));
         EXPECT_EQ(app.w.LE_NaprObwG.text, app.fmtNum(g.Fhc / m::kHoopSafety, 2));
