@@ -153,6 +153,8 @@ void MainWindow::connectControls() {
         connect(button, &QAbstractButton::clicked, this,
                 [this, control] { runEvent([this, control] { onClick(app_, control); }); });
     }
+    connect(form_.get<QAbstractButton>("B_GenerRaport"), &QAbstractButton::clicked, this,
+            &MainWindow::generateReport);
     for (const char* name : {"L_ZamknijOprog", "L_Krzyzyk"}) {
         const std::string control = name;
         connect(form_.get<CloseLabel>(name), &CloseLabel::clicked, this,

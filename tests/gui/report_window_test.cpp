@@ -7,7 +7,9 @@
 #include <QMenuBar>
 #include <QPrintPreviewWidget>
 #include <QProcess>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <cmath>
 
 #include "report_pages.h"
 #include "report_preview.h"
@@ -164,6 +166,37 @@ TEST_F(ReportWindowTest, GeneratingTwiceGivesTheSamePages) {
     EXPECT_TRUE(old.isNull() || !old->isVisible()); // the first preview has made way
     ASSERT_EQ(window.preview()->pageCount(), count);
     for (int i = 0; i < count; ++i) EXPECT_EQ(shown().pageText(i), first[i]) << i;
+}
+
+TEST_F(ReportWindowTest, ThePanelOpensCentredOnTheFirstPageAndGeneratesWithItsChoices) {
+    window.resize(1500, 900);
+    QApplication::processEvents();
+    menuItem("R_SkladRap")->trigger();
+    QWidget* panel = window.control("P_SkladRaport");
+    ASSERT_TRUE(panel->isVisible());
+    // Every page has the size of the shown one (a hidden page keeps a stale size).
+    const QWidget* page = qobject_cast<QTabWidget*>(window.control("PageControl1"))->currentWidget();
+    // Halves to even, from the page's size and not the window's.
+    auto half = [](double v) { return static_cast<int>(std::nearbyint(v)); };
+    EXPECT_EQ(panel->x(), half(page->width() * 0.5 - 272 * 0.5));
+    EXPECT_EQ(panel->y(), half(page->height() * 0.5 - 329 * 0.5));
+
+    // Only the data and results, over a river: one page fewer than with everything.
+    computeAll();
+    menuItem("R_SkladRap")->trigger();
+    click("RB_CiekWodny");
+    click("CB_DaneOprac");
+    click("CB_SilaInst_MO");
+    click("B_GenerRaport");
+    QApplication::processEvents();
+    ASSERT_NE(window.preview(), nullptr);
+    EXPECT_TRUE(panel->isVisible()); // a generation neither shows nor hides the panel
+    const QString all = allText();
+    EXPECT_TRUE(all.contains(QStringLiteral("Dane wyjściowe projektu")));
+    EXPECT_TRUE(all.contains(QStringLiteral("Wysokość słupa wody cieku |m| Hck = 0,0")));
+    EXPECT_FALSE(all.contains(QStringLiteral("INWESTYCJA:")));
+    EXPECT_EQ(shown().pages.front().pictures.size(), 1u);
+    EXPECT_TRUE(shown().pages.front().pictures.front().file.endsWith(QStringLiteral("ciek.jpg")));
 }
 
 TEST_F(ReportWindowTest, AMissingPictureReachesTheErrorBoxAndNoPreviewOpens) {
