@@ -1,6 +1,8 @@
 // Renders the window at 1920 x 1080 with each of its four pages shown, after "OBLICZ" on the
 // pipe and the stress pages, into <folder>/page0.png .. page3.png (and the about panel into
-// about.png, the report panel into report_panel.png), for a look at the layout.
+// about.png, the report panel into report_panel.png, the report's preview at 1920 x 1080 and
+// 1366 x 768 into preview_1920.png and preview_1366.png, its second page into
+// preview_page2.png), for a look at the layout.
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
@@ -11,6 +13,7 @@
 #include "app/events.h"
 #include "main_window.h"
 #include "report/report_objects.h"
+#include "report_preview.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -41,5 +44,22 @@ int main(int argc, char** argv) {
     pages->setCurrentIndex(0);
     window.runEvent([&app] { kretos::R_SkladRapClick(app); });
     QApplication::processEvents();
-    return window.grab().save(folder + QStringLiteral("/report_panel.png")) ? 0 : 1;
+    if (!window.grab().save(folder + QStringLiteral("/report_panel.png"))) return 1;
+
+    window.setProgramDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../../bin"));
+    window.generateReport();
+    QApplication::processEvents();
+    kretos::gui::ReportPreview* preview = window.preview();
+    if (!preview) return 1;
+    for (QSize size : {QSize(1920, 1080), QSize(1366, 768)}) {
+        preview->resize(size);
+        preview->setZoomPercent(100);
+        QApplication::processEvents();
+        if (!preview->grab().save(folder + QStringLiteral("/preview_%1.png").arg(size.width())))
+            return 1;
+    }
+    // The data and results page, as the README shows it.
+    preview->goToPage(2);
+    QApplication::processEvents();
+    return preview->grab().save(folder + QStringLiteral("/preview_page2.png")) ? 0 : 1;
 }
