@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs the real program in a real X server: starts a window manager and kretos, waits for the
 # window "KRETOS" to be mapped (printing how long the launch took), types into a field and
-# takes a screenshot of the screen into the build tree; then raises an error and answers the
-# error box with OK.
+# takes a screenshot of the screen into the build tree; computes, generates the report, sees its
+# preview and closes it; then raises an error and answers the error box with OK.
 # Usage: smoke_x11.sh <path to kretos> <output folder>
 set -u
 KRETOS=${1:?path to kretos}
@@ -72,6 +72,40 @@ if ! kill -0 "$app" 2>/dev/null; then
   exit 1
 fi
 echo "screenshot: $OUT/screenshot.png"
+
+# The report: "OBLICZ" on the pipe page and on the stress page, then "Raport" > "Generuj raport".
+# The places are those of the maximized window on this 1920 x 1080 screen.
+xdotool mousemove 887 707 click 1   # OBLICZ, "Dane wyjściowe"
+sleep 0.5
+xdotool mousemove 430 51 click 1    # tab "Analiza naprężeń"
+sleep 0.7
+xdotool mousemove 770 723 click 1   # OBLICZ, "Analiza naprężeń"
+sleep 0.5
+xdotool mousemove 63 28 click 1     # menu "Raport"
+sleep 0.5
+xdotool key Down Return             # "Generuj raport"
+preview=$(timeout 15 xdotool search --sync --onlyvisible --name 'raportu$' | head -n 1)
+if [ -z "$preview" ]; then
+  echo "FAIL: no report preview after Generuj raport"
+  import -window root "$OUT/no_preview.png"
+  exit 1
+fi
+sleep 1
+import -window root "$OUT/preview.png"
+echo "report preview: $OUT/preview.png"
+xdotool key Escape
+for _ in $(seq 50); do
+  xdotool search --onlyvisible --name 'raportu$' >/dev/null 2>&1 || break
+  sleep 0.1
+done
+if xdotool search --onlyvisible --name 'raportu$' >/dev/null 2>&1 || ! kill -0 "$app" 2>/dev/null; then
+  echo "FAIL: Esc did not close the preview back to the program"
+  exit 1
+fi
+echo "preview closed with Esc"
+# Back on "Dane wyjściowe": the wall thickness field takes the focus for the next step.
+xdotool mousemove 876 433 click 1
+sleep 0.3
 
 # An error that escapes a handler: a zero wall thickness makes the recomputation of the next
 # page divide by zero. The error box is a second window titled KRETOS; OK closes it and the
