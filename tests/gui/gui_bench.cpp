@@ -1,8 +1,10 @@
 // The window's own costs, offscreen at 1920 x 1080: one event from a field's exit to updated
 // widgets, one slider step with the marker's move, and a full recomputation with the repaint
-// of the picture.
+// of the picture; "Generuj raport" with every section to the preview painted.
 #include <QApplication>
 #include <QLineEdit>
+#include <QPrintPreviewWidget>
+#include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTest>
@@ -14,6 +16,7 @@
 #include "app/events.h"
 #include "canvas_view.h"
 #include "main_window.h"
+#include "report_preview.h"
 
 namespace {
 
@@ -77,6 +80,33 @@ void BM_RecomputeRepaint(benchmark::State& state) {
         static_cast<double>(qobject_cast<kretos::gui::CanvasView*>(image)->replays());
 }
 BENCHMARK(BM_RecomputeRepaint)->Unit(benchmark::kMillisecond);
+
+// "Generuj raport" with all sections (the panel's start states): the template, the variables,
+// the pictures loaded and laid out, the pages, the preview window shown and painted at 100 %.
+void BM_GenerateReportToPreview(benchmark::State& state) {
+    Window& w = shared();
+    w.window->setProgramDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../../bin"));
+    auto* pages = qobject_cast<QTabWidget*>(w.window->control("PageControl1"));
+    qobject_cast<QPushButton*>(w.window->control("B_Obl_DNZ"))->click();
+    pages->setCurrentIndex(3);
+    qobject_cast<QPushButton*>(w.window->control("B_OblNapr"))->click();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        w.window->generateReport();
+        kretos::gui::ReportPreview* preview = w.window->preview();
+        if (!preview) {
+            state.SkipWithError("no preview");
+            break;
+        }
+        preview->repaint();
+        preview->view()->grab(); // the page itself rendered into pixels
+        state.PauseTiming();
+        delete preview;
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_GenerateReportToPreview)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
