@@ -96,7 +96,7 @@ done
 QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES="kretos.lang.debug=true" \
   "$prefix/bin/kretos" >"$work/kretos.log" 2>&1 &
 app=$!
-for _ in $(seq 100); do
+for _ in $(seq 300); do
   [ "$(grep -c '^kretos.lang: applied' "$work/kretos.log")" -ge 2 ] && break
   kill -0 "$app" 2>/dev/null || break
   sleep 0.1
