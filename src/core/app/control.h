@@ -27,6 +27,13 @@ enum class ControlKind {
     ScrollBox,
 };
 
+// Colours of the system's scheme a handler can give a control; Default leaves the control's own.
+enum class ColorRole {
+    Default,
+    Black,
+    ActiveBorder, // the active window border colour
+};
+
 struct Geometry {
     int left = 0;
     int top = 0;
@@ -61,6 +68,7 @@ struct Control {
     int position = 0;
 
     Geometry geometry;
+    ColorRole background = ColorRole::Default;
     // Client area for containers (form, page control, pages, scroll box): the gui reports it.
     int clientWidth = 0;
     int clientHeight = 0;

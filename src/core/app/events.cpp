@@ -7,6 +7,7 @@
 #include "app/layout.h"
 #include "input/field_input.h"
 #include "input/field_table.h"
+#include "report/report_objects.h"
 #include "stress/allowable_bending.h"
 #include "stress/stress_analysis.h"
 #include "trajectory/linked_controls.h"
@@ -68,6 +69,10 @@ void onClick(App& app, std::string_view control) {
         L_ZamknijOprogClick(app);
     else if (control == "Button1")
         Button1Click(app);
+    else if (control == "L_Krzyzyk")
+        L_KrzyzykClick(app);
+    else if (control == "B_ZatwierdzSkladRap")
+        B_ZatwierdzSkladRapClick(app);
 }
 
 void onListChange(App& app, std::string_view control) {

@@ -182,6 +182,28 @@ WindowState::WindowState() {
     box(Label10, 232, 86, 0, 0, "KRETOS 2.0");
     box(Image2, 40, 148, 170, 120);
     box(Button1, 314, 318, 129, 25, "Przejdź do programu");
+
+    // Report configuration panel: its place is set when it is shown. The choices live only
+    // here, never in a project file.
+    box(P_SkladRaport, 0, 0, 272, 329);
+    P_SkladRaport.visible = false;
+    box(L_OknoCaptSkladRap, 0, 0, 268, 31, "Konfiguracja raportu");
+    box(L_Krzyzyk, 236, 0, 33, 22, "x");
+    L_Krzyzyk.hint = "Zamknij";
+    L_Krzyzyk.background = ColorRole::ActiveBorder;
+    box(GB_WybierzRysunek, 34, 38, 200, 105, "Wybierz rysunek");
+    box(RB_TerenPlaski, 28, 10, 82, 20, "Teren płaski");
+    box(RB_Nasyp, 28, 34, 53, 20, "Nasyp");
+    box(RB_CiekWodny, 28, 58, 117, 20, "Przeszkoda wodna");
+    RB_TerenPlaski.checked = true;
+    box(GB_SkladoweRaportu, 34, 158, 200, 105, "Wybierz składowe raportu");
+    box(CB_DaneOprac, 28, 10, 118, 20, "Dane opracowania");
+    box(CB_SilaInst, 28, 34, 147, 20, "Dane wyjściowe i wyniki");
+    box(CB_SilaInst_MO, 28, 58, 120, 20, "Metodyka obliczeń");
+    for (Control* c : {&CB_DaneOprac, &CB_SilaInst, &CB_SilaInst_MO})
+        c->checked = true;
+    box(B_ZatwierdzSkladRap, 23, 286, 97, 25, "Wyjdź");
+    box(B_GenerRaport, 150, 286, 97, 25, "Generuj Raport");
 }
 
 std::vector<Control*> WindowState::all() {

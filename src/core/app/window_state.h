@@ -160,7 +160,21 @@ namespace kretos {
     X(Label1, Label)                                                                               \
     X(Label10, Label)                                                                              \
     X(Image2, Image)                                                                               \
-    X(Button1, Button)
+    X(Button1, Button)                                                                             \
+    /* report configuration panel, shown over the pages */                                         \
+    X(P_SkladRaport, Panel)                                                                        \
+    X(L_OknoCaptSkladRap, Label)                                                                   \
+    X(L_Krzyzyk, Label)                                                                            \
+    X(GB_WybierzRysunek, GroupBox)                                                                 \
+    X(RB_TerenPlaski, RadioButton)                                                                 \
+    X(RB_Nasyp, RadioButton)                                                                       \
+    X(RB_CiekWodny, RadioButton)                                                                   \
+    X(GB_SkladoweRaportu, GroupBox)                                                                \
+    X(CB_DaneOprac, CheckBox)                                                                      \
+    X(CB_SilaInst, CheckBox)                                                                       \
+    X(CB_SilaInst_MO, CheckBox)                                                                    \
+    X(B_ZatwierdzSkladRap, Button)                                                                 \
+    X(B_GenerRaport, Button)
 
 // Page indexes of PageControl1.
 enum PageIndex { PageDaneProj = 0, PageRurociag = 1, PageTrajektoria = 2, PageAnaliza = 3 };

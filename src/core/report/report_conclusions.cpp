@@ -1,0 +1,66 @@
+#include "report/report_conclusions.h"
+
+#include <cmath>
+#include <initializer_list>
+
+#include "app/app.h"
+#include "report/report_variables.h"
+
+namespace kretos {
+namespace {
+
+// value ≤ limit with both finite. A NaN or an infinity is an overflowed or undefined result,
+// so it counts as exceeding: no check is passed on it.
+bool within(double value, double limit) {
+    return std::isfinite(value) && std::isfinite(limit) && value <= limit;
+}
+
+bool allWithin(std::initializer_list<double> values, double limit) {
+    for (double v : values)
+        if (!within(v, limit)) return false;
+    return true;
+}
+
+void verdict(ReportVariables& vars, const char* name, bool met) {
+    vars.set(name, quoteReportText(met ? "TAK" : "NIE"));
+}
+
+} // namespace
+
+void setReportConclusions(App& app, ReportVariables& vars) {
+    const WindowState& w = app.w;
+    const Globals& g = app.g;
+
+    // The pull force against its limit as the report shows both: rounded to two decimals.
+    const double shownTf = app.num(app.fmtNum(g.Tf, P2));
+    const double shownDSC = app.num(app.fmtNum(g.DSC, P2));
+    verdict(vars, "msiw", within(shownTf, shownDSC));
+
+    // Installation stresses, unrounded, against their limits.
+    verdict(vars, "mnrw", allWithin({g.NrB, g.NrC, g.NrD, g.NrE}, g.DNR));
+    verdict(vars, "mnzw", allWithin({g.NzB, g.NzC, g.NzD, g.NzE}, g.DNZ));
+    // The hoop limit is the critical buckling stress with a safety factor of 1.5, taken
+    // unrounded, so a stress above it by less than the last shown digit fails.
+    verdict(vars, "mnow", allWithin({g.NoB, g.NoC, g.NoD, g.NoE}, g.Fhc / 1.5));
+
+    // The combined criteria as shown (four decimals): 1.00004 shows as 1,0000 and passes.
+    bool combined = true;
+    for (const Control* c :
+         {&w.LE_NaprLaczRZB, &w.LE_NaprLaczRZC, &w.LE_NaprLaczRZD, &w.LE_NaprLaczRZE,
+          &w.LE_NaprLaczRZOB, &w.LE_NaprLaczRZOC, &w.LE_NaprLaczRZOD, &w.LE_NaprLaczRZOE})
+        if (!within(app.num(*c), 1.0)) {
+            combined = false;
+            break;
+        }
+    verdict(vars, "mnlw", combined);
+
+    // Operating stresses, from their fields.
+    verdict(vars, "mnoe", within(app.num(w.LE_NaprObwodObc), app.num(w.LE_DopNapObwod)));
+    const double shearLoad = app.num(w.LE_NaprScinObc);
+    const double shearLimit = app.num(w.LE_DopNaprScin);
+    bool shear = within(shearLoad, shearLimit);
+    if (shear) shear = within(app.num(w.LE_NaprScin), shearLimit);
+    verdict(vars, "mnse", shear);
+}
+
+} // namespace kretos
