@@ -7,8 +7,14 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <QLoggingCategory>
 
 namespace kretos::gui {
+namespace {
+// Which catalogue files were applied or skipped; silent unless enabled, e.g. with
+// QT_LOGGING_RULES="kretos.lang.debug=true" (the installation test reads it).
+Q_LOGGING_CATEGORY(lcLang, "kretos.lang", QtWarningMsg)
+} // namespace
 
 void installCatalogues(QCoreApplication& app, const QString& langDir) {
     // Installed later means consulted first: Qt's own Polish texts lie beneath ours, and the
@@ -34,9 +40,11 @@ bool installQtCatalogue(QCoreApplication& app) {
 bool installCatalogue(QCoreApplication& app, const QString& path) {
     auto* translator = new PoTranslator(&app);
     if (!translator->loadCatalogue(path) || !QCoreApplication::installTranslator(translator)) {
+        qCDebug(lcLang, "skipped %s", qUtf8Printable(path));
         delete translator;
         return false;
     }
+    qCDebug(lcLang, "applied %s", qUtf8Printable(path));
     return true;
 }
 
