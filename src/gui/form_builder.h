@@ -71,12 +71,13 @@ private:
     FormWidgets& form;
 };
 
-// The pages and the about panel, each in its own file.
+// The pages, the about panel and the report panel, each in its own file.
 void buildProjectPage(FormBuilder& b, QWidget* page);
 void buildPipePage(FormBuilder& b, QWidget* page);
 void buildTrajectoryPage(FormBuilder& b, QWidget* page);
 void buildStressPage(FormBuilder& b, QWidget* page);
 void buildAboutPanel(FormBuilder& b, QWidget* clientArea);
+void buildReportPanel(FormBuilder& b, QWidget* clientArea);
 
 template <class T> T* FormWidgets::get(const std::string& name) const {
     return qobject_cast<T*>(find(name));

@@ -111,6 +111,7 @@ void MainWindow::buildPages() {
     }
     pages_->setCurrentIndex(w.PageControl1.itemIndex);
     buildAboutPanel(b, clientArea_);
+    buildReportPanel(b, clientArea_);
 }
 
 void MainWindow::buildMenu() {
@@ -143,15 +144,19 @@ void MainWindow::buildMenu() {
 }
 
 void MainWindow::connectControls() {
-    for (const char* name : {"B_Obl_DNZ", "B_OblNapr", "B_WprowadzPrzeszk", "B_UsunPrzeszk",
-                             "B_NastepnaPrzesz", "Button1", "CB_PolaczH", "CB_PolaczK"}) {
+    for (const char* name :
+         {"B_Obl_DNZ", "B_OblNapr", "B_WprowadzPrzeszk", "B_UsunPrzeszk", "B_NastepnaPrzesz",
+          "Button1", "CB_PolaczH", "CB_PolaczK", "B_ZatwierdzSkladRap"}) {
         auto* button = form_.get<QAbstractButton>(name);
         const std::string control = name;
         connect(button, &QAbstractButton::clicked, this,
                 [this, control] { runEvent([this, control] { onClick(app_, control); }); });
     }
-    connect(form_.get<CloseLabel>("L_ZamknijOprog"), &CloseLabel::clicked, this,
-            [this] { runEvent([this] { onClick(app_, "L_ZamknijOprog"); }); });
+    for (const char* name : {"L_ZamknijOprog", "L_Krzyzyk"}) {
+        const std::string control = name;
+        connect(form_.get<CloseLabel>(name), &CloseLabel::clicked, this,
+                [this, control] { runEvent([this, control] { onClick(app_, control); }); });
+    }
     connect(form_.get<QComboBox>("CB_balast"), &QComboBox::activated, this,
             [this] { runEvent([this] { onListChange(app_, "CB_balast"); }); });
     connect(form_.get<QSlider>("TrackBar1"), &QSlider::valueChanged, this,

@@ -252,7 +252,7 @@ void WidgetSync::copyOutGeometry() {
     WindowState& w = app_.w;
     setGeometryIfChanged(pages_, rectOf(w.PageControl1.geometry));
     for (Control* c : {&w.GB_DaneOpracowania, &w.GroupBoxRura, &w.GB_Trajektoria, &w.GB_AnalizaNapr,
-                       &w.P_Oprogramie})
+                       &w.P_Oprogramie, &w.P_SkladRaport})
         if (QWidget* widget = form_.find(c->name))
             setGeometryIfChanged(widget, rectOf(c->geometry));
     if (QWidget* tb = form_.find("TrackBar1")) setGeometryIfChanged(tb, trackBarRect());

@@ -1,6 +1,6 @@
 // Renders the window at 1920 x 1080 with each of its four pages shown, after "OBLICZ" on the
 // pipe and the stress pages, into <folder>/page0.png .. page3.png (and the about panel into
-// about.png), for a look at the layout.
+// about.png, the report panel into report_panel.png), for a look at the layout.
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
@@ -8,7 +8,9 @@
 #include <QTest>
 
 #include "app/app.h"
+#include "app/events.h"
 #include "main_window.h"
+#include "report/report_objects.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -34,5 +36,10 @@ int main(int argc, char** argv) {
     pages->setCurrentIndex(2);
     window.findChild<QAction*>(QStringLiteral("Pom_Oprogramie"))->trigger();
     QApplication::processEvents();
-    return window.grab().save(folder + QStringLiteral("/about.png")) ? 0 : 1;
+    if (!window.grab().save(folder + QStringLiteral("/about.png"))) return 1;
+    window.runEvent([&app] { kretos::L_ZamknijOprogClick(app); });
+    pages->setCurrentIndex(0);
+    window.runEvent([&app] { kretos::R_SkladRapClick(app); });
+    QApplication::processEvents();
+    return window.grab().save(folder + QStringLiteral("/report_panel.png")) ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 // Window-level behaviour: layout on resize, activation, the about panel, help, closing, the
 // error box, the dialogs' filters and a start without translations.
+#include <QAbstractButton>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -9,6 +10,7 @@
 
 #include "about_panel.h"
 #include "qt_dialogs.h"
+#include "report/report_objects.h"
 #include "translations.h"
 #include "window_fixture.h"
 
@@ -115,6 +117,46 @@ TEST_F(MainWindowTest, AboutPanelIsCentredOverThePagesAndClosesEitherWay) {
     action("Pom_Oprogramie")->trigger();
     ASSERT_TRUE(panel->isVisible());
     click("Button1");
+    EXPECT_FALSE(panel->isVisible());
+}
+
+TEST_F(MainWindowTest, ReportPanelHasItsDesignAndClosesEitherWay) {
+    QWidget* panel = window.control("P_SkladRaport");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->isVisible());
+    window.runEvent([this] { R_SkladRapClick(app); });
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->geometry(),
+              QRect(app.w.P_SkladRaport.geometry.left, app.w.P_SkladRaport.geometry.top, 272, 329));
+    QWidget* top = panel->parentWidget()->childAt(panel->geometry().center());
+    EXPECT_TRUE(top == panel || panel->isAncestorOf(top));
+    // Children at their places, with their captions and start states.
+    // Inside the group box below its caption, never narrower than the text.
+    QWidget* methods = window.control("CB_SilaInst_MO");
+    EXPECT_EQ(methods->x(), 30);
+    EXPECT_GT(methods->y(), 58);
+    EXPECT_EQ(methods->height(), 20);
+    EXPECT_GE(methods->width(), std::max(120, methods->sizeHint().width()));
+    EXPECT_EQ(window.control("B_GenerRaport")->geometry(), QRect(150, 286, 97, 25));
+    EXPECT_TRUE(widget<QAbstractButton>("RB_TerenPlaski")->isChecked());
+    EXPECT_FALSE(widget<QAbstractButton>("RB_CiekWodny")->isChecked());
+    for (const char* name : {"CB_DaneOprac", "CB_SilaInst", "CB_SilaInst_MO"})
+        EXPECT_TRUE(widget<QAbstractButton>(name)->isChecked()) << name;
+    EXPECT_EQ(widget<QAbstractButton>("CB_SilaInst")->text(), "Dane wyjściowe i wyniki");
+    EXPECT_EQ(widget<QGroupBox>("GB_WybierzRysunek")->title(), "Wybierz rysunek");
+
+    // A choice reaches the state with the next event.
+    click("RB_CiekWodny");
+    auto* close = widget<CloseLabel>("L_Krzyzyk");
+    EXPECT_EQ(close->toolTip(), "Zamknij");
+    click(close);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_TRUE(app.w.RB_CiekWodny.checked);
+    EXPECT_FALSE(app.w.RB_TerenPlaski.checked);
+
+    window.runEvent([this] { R_SkladRapClick(app); });
+    ASSERT_TRUE(panel->isVisible());
+    click("B_ZatwierdzSkladRap");
     EXPECT_FALSE(panel->isVisible());
 }
 

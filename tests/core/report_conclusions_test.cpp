@@ -1,0 +1,105 @@
+#include <cmath>
+#include <functional>
+#include <gtest/gtest.h>
+#include <limits>
+
+#include "app/app.h"
+#include "report/report_variables.h"
+#include "stress/stress_analysis.h"
+#include "test_support.h"
+#include "trajectory/trajectory.h"
+
+namespace kretos {
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+struct ConclusionCase {
+    const char* what;
+    std::function<void(App&)> change; // applied to the computed defaults
+    const char* name;
+    const char* expected;
+};
+
+class ReportConclusions : public ::testing::TestWithParam<ConclusionCase> {
+protected:
+    test::FakeDialogs dialogs;
+    App app{&dialogs};
+    void SetUp() override {
+        RysujTraj(app);
+        app.w.LE_DopNapZgin.text = "200";
+        TS_AnalizaNaprezenShow(app);
+        B_OblNaprClick(app);
+    }
+};
+
+TEST_P(ReportConclusions, Decides) {
+    const ConclusionCase& c = GetParam();
+    c.change(app);
+    ReportVariables vars;
+    ZmienneRaport(app, vars);
+    const ReportVariable* v = vars.find(c.name);
+    ASSERT_TRUE(v && v->value);
+    EXPECT_EQ(evaluateReportExpression(*v->value), c.expected) << c.what;
+}
+
+void pull(App& a, double Tf, double DSC) {
+    a.g.Tf = Tf;
+    a.g.DSC = DSC;
+}
+
+const ConclusionCase kCases[] = {
+    // msiw: both as the report shows them, two decimals.
+    {"452,344 and 452,341 both show 452,34", [](App& a) { pull(a, 452.344, 452.341); }, "msiw",
+     "TAK"},
+    {"452,346 shows 452,35 above 452,34", [](App& a) { pull(a, 452.346, 452.341); }, "msiw", "NIE"},
+    {"force NaN", [](App& a) { pull(a, kNaN, 452.341); }, "msiw", "NIE"},
+    {"limit NaN", [](App& a) { pull(a, 49.16, kNaN); }, "msiw", "NIE"},
+    {"both overflowed", [](App& a) { pull(a, kInf, kInf); }, "msiw", "NIE"},
+    {"negative overflow", [](App& a) { pull(a, -kInf, 452.341); }, "msiw", "NIE"},
+    // mnrw, mnzw: unrounded, equal passes.
+    {"tension equal to its limit", [](App& a) { a.g.NrE = a.g.DNR; }, "mnrw", "TAK"},
+    {"tension a hair above", [](App& a) { a.g.NrC = std::nextafter(a.g.DNR, 1e9); }, "mnrw", "NIE"},
+    {"tension NaN", [](App& a) { a.g.NrB = kNaN; }, "mnrw", "NIE"},
+    {"tension limit NaN", [](App& a) { a.g.DNR = kNaN; }, "mnrw", "NIE"},
+    {"bending equal to its limit", [](App& a) { a.g.NzD = a.g.DNZ; }, "mnzw", "TAK"},
+    {"bending above", [](App& a) { a.g.NzB = a.g.DNZ + 0.001; }, "mnzw", "NIE"},
+    {"bending limit overflowed", [](App& a) { a.g.DNZ = kInf; }, "mnzw", "NIE"},
+    // mnow: against Fhc / 1.5 unrounded.
+    {"hoop equal to Fhc / 1.5", [](App& a) { a.g.NoB = a.g.Fhc / 1.5; }, "mnow", "TAK"},
+    {"hoop above by less than the shown digit",
+     [](App& a) {
+         a.g.NoD = a.g.Fhc / 1.5 + 0.001;
+         ASSERT_EQ(a.fmtNum(a.g.NoD, 2), a.fmtNum(a.g.Fhc / 1.5, 2));
+     },
+     "mnow", "NIE"},
+    {"hoop NaN", [](App& a) { a.g.NoE = kNaN; }, "mnow", "NIE"},
+    {"critical stress overflowed", [](App& a) { a.g.Fhc = kInf; }, "mnow", "NIE"},
+    // mnlw: the four-decimal texts against 1.
+    {"1.00004 shows 1,0000", [](App& a) { a.w.LE_NaprLaczRZOE.text = a.fmtNum(1.00004, 4); },
+     "mnlw", "TAK"},
+    {"1,0001", [](App& a) { a.w.LE_NaprLaczRZB.text = "1,0001"; }, "mnlw", "NIE"},
+    {"criterion written from NaN", [](App& a) { a.w.LE_NaprLaczRZD.text = a.fmtNum(kNaN, 4); },
+     "mnlw", "NIE"},
+    {"criterion overflowed", [](App& a) { a.w.LE_NaprLaczRZOB.text = a.fmtNum(kInf, 4); }, "mnlw",
+     "NIE"},
+    // mnoe, mnse: parsed fields.
+    {"hoop in service equal to buckling", [](App& a) { a.w.LE_NaprObwodObc.text = "109,77"; },
+     "mnoe", "TAK"},
+    {"hoop in service above buckling", [](App& a) { a.w.LE_NaprObwodObc.text = "109,78"; }, "mnoe",
+     "NIE"},
+    {"buckling limit written from NaN", [](App& a) { a.w.LE_DopNapObwod.text = "NAN"; }, "mnoe",
+     "NIE"},
+    {"load shear equal to its limit", [](App& a) { a.w.LE_NaprScinObc.text = "130,50"; }, "mnse",
+     "TAK"},
+    {"load shear above", [](App& a) { a.w.LE_NaprScinObc.text = "130,51"; }, "mnse", "NIE"},
+    {"pressure shear above", [](App& a) { a.w.LE_NaprScin.text = "130,51"; }, "mnse", "NIE"},
+    {"pressure shear overflowed", [](App& a) { a.w.LE_NaprScin.text = "INF"; }, "mnse", "NIE"},
+};
+
+INSTANTIATE_TEST_SUITE_P(EdgeCases, ReportConclusions, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return "Row" + std::to_string(info.index); });
+
+} // namespace
+} // namespace kretos
