@@ -10,6 +10,8 @@
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KRETOS"));
+    // The window belongs to the desktop entry kretos.desktop (its name and icon in the dock).
+    QApplication::setDesktopFileName(QStringLiteral("kretos"));
 
     kretos::App app;
     // The separators of the user's regional settings, for the whole run.
@@ -17,6 +19,8 @@ int main(int argc, char* argv[]) {
     app.fmt.decimalSeparator = locale.decimalPoint().toStdString();
     app.fmt.thousandsSeparator = locale.groupSeparator().toStdString();
 
+    // The program folder is that of the real executable (links such as bin/kretos resolved), so
+    // "Lang", "Pomoc" and "Raport" are found however the program was started.
     kretos::gui::installCatalogues(application, QCoreApplication::applicationDirPath() +
                                                     QStringLiteral("/Lang"));
 

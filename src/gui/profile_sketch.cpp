@@ -14,15 +14,18 @@ void ProfileSketch::paintEvent(QPaintEvent*) {
     paint(p, QRectF(rect()), true);
 }
 
+QImage programIconImage(int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    ProfileSketch::paint(p, QRectF(0, 0, size, size), false);
+    return image;
+}
+
 QIcon programIcon() {
     QIcon icon;
-    for (int size : {16, 32, 64}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter p(&pixmap);
-        ProfileSketch::paint(p, QRectF(0, 0, size, size), false);
-        icon.addPixmap(pixmap);
-    }
+    for (int size : {16, 32, 64})
+        icon.addPixmap(QPixmap::fromImage(programIconImage(size)));
     return icon;
 }
 

@@ -2,6 +2,7 @@
 // The picture of the about panel: a small sketch of a directional-drilling crossing under a
 // watercourse, painted in code.
 #include <QIcon>
+#include <QImage>
 #include <QWidget>
 
 class QPainter;
@@ -20,7 +21,9 @@ protected:
     void paintEvent(QPaintEvent*) override;
 };
 
-// The program's icon: the sketch on a square.
+// The program's icon: the sketch on a square of size x size pixels. The window icon and the
+// desktop icons installed with the program are both painted by it.
+QImage programIconImage(int size);
 QIcon programIcon();
 
 } // namespace kretos::gui

@@ -4,8 +4,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLoggingCategory>
 
 namespace kretos::gui {
+namespace {
+// Which catalogue files were applied or skipped; silent unless enabled, e.g. with
+// QT_LOGGING_RULES="kretos.lang.debug=true" (the installation test reads it).
+Q_LOGGING_CATEGORY(lcLang, "kretos.lang", QtWarningMsg)
+} // namespace
 
 void installCatalogues(QCoreApplication& app, const QString& langDir) {
     // Installed later means consulted first, so the toolkit catalogue has the last word.
@@ -17,9 +23,11 @@ void installCatalogues(QCoreApplication& app, const QString& langDir) {
 bool installCatalogue(QCoreApplication& app, const QString& path) {
     auto* translator = new PoTranslator(&app);
     if (!translator->loadCatalogue(path) || !QCoreApplication::installTranslator(translator)) {
+        qCDebug(lcLang, "skipped %s", qUtf8Printable(path));
         delete translator;
         return false;
     }
+    qCDebug(lcLang, "applied %s", qUtf8Printable(path));
     return true;
 }
 
