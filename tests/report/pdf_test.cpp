@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -174,6 +175,29 @@ TEST_F(ReportPdf, PagesPaintTheSameAtEveryResolution) {
         }
     EXPECT_GT(ink, 0);
     EXPECT_LT(double(diff) / double(ink), 0.25);
+}
+
+} // namespace
+} // namespace kretos::report
+
+namespace kretos::report {
+namespace {
+
+TEST_F(ReportPdf, PrintingARangePaintsThosePagesOnly) {
+    const ReportDocument doc = generateReport(app, dir.path());
+    const QString pdf = dir.filePath("zakres.pdf");
+    {
+        QPdfWriter writer(pdf);
+        ASSERT_TRUE(paintReport(doc, writer, 2, 3));
+    }
+    const QString text = run("pdftotext", {"-raw", "-enc", "UTF-8", pdf, "-"});
+    const QString total = QString::number(doc.pageCount());
+    EXPECT_TRUE(text.contains("Strona 2 z " + total));
+    EXPECT_TRUE(text.contains("Strona 3 z " + total));
+    EXPECT_FALSE(text.contains("Strona 1 z " + total));
+    EXPECT_FALSE(text.contains("Strona 4 z " + total));
+    QPdfWriter unused(dir.filePath("nic.pdf"));
+    EXPECT_FALSE(paintReport(doc, unused, 3, 2));
 }
 
 } // namespace
