@@ -171,7 +171,8 @@ private:
             firstOnPage = false;
             addLine(t, line, onPage(left + line.x, y));
         }
-        shift_ += moved;
+        // Breaks inside it and lines beyond its frame move what follows, keeping its distance.
+        shift_ += moved + std::max(0.0, offset + block.contentHeight - t.height);
         placed_.push_back({left, left + width, top + offset + block.contentHeight + moved});
     }
 

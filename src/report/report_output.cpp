@@ -27,26 +27,32 @@ QPageLayout pageLayout(const ReportDocument& doc) {
 
 } // namespace
 
-bool writePdf(const ReportDocument& doc, QIODevice& device, const QString& title) {
+bool paintReport(const ReportDocument& doc, QPagedPaintDevice& device, int from, int to) {
     const QSizeF mm = doc.pageSizeMm();
     if (!(mm.width() > 0 && mm.height() > 0) || doc.pageCount() == 0) return false;
+    if (to <= 0 || to > doc.pageCount()) to = doc.pageCount();
+    if (from < 1 || from > to) return false;
+    if (!device.setPageLayout(pageLayout(doc))) return false;
+    QPainter painter;
+    if (!painter.begin(&device)) return false;
+    const double sx = device.logicalDpiX() / 96.0, sy = device.logicalDpiY() / 96.0;
+    for (int i = from - 1; i < to; ++i) {
+        if (i > from - 1 && !device.newPage()) return false;
+        painter.save();
+        painter.scale(sx, sy);
+        doc.paintPage(painter, i);
+        painter.restore();
+    }
+    return painter.end();
+}
+
+bool writePdf(const ReportDocument& doc, QIODevice& device, const QString& title) {
     QPdfWriter writer(&device);
     writer.setPdfVersion(QPagedPaintDevice::PdfVersion_1_6);
     writer.setTitle(title);
     writer.setCreator(QStringLiteral("KRETOS"));
     writer.setResolution(1200);
-    if (!writer.setPageLayout(pageLayout(doc))) return false;
-    QPainter painter;
-    if (!painter.begin(&writer)) return false;
-    const double scale = writer.resolution() / 96.0;
-    for (int i = 0; i < doc.pageCount(); ++i) {
-        if (i > 0 && !writer.newPage()) return false;
-        painter.save();
-        painter.scale(scale, scale);
-        doc.paintPage(painter, i);
-        painter.restore();
-    }
-    return painter.end();
+    return paintReport(doc, writer);
 }
 
 QByteArray pdfBytes(const ReportDocument& doc, const QString& title) {

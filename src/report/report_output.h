@@ -7,11 +7,17 @@
 #include "report_document.h"
 
 class QIODevice;
+class QPagedPaintDevice;
 
 namespace kretos::report {
 
 // The document title a report's PDF carries.
 inline const QString kReportPdfTitle = QStringLiteral("Raport – KRETOS");
+
+// Paints pages `from` to `to` (from 1; 0 for the last) onto a paged device (a printer, a PDF
+// writer), one report page on each of its pages, after setting its page to the report's page
+// with no margins (a printer then prints the full page). False when the device refuses.
+bool paintReport(const ReportDocument& doc, QPagedPaintDevice& device, int from = 1, int to = 0);
 
 // Writes the report as PDF 1.6 (Qt writes no 1.7; it always compresses) with its fonts
 // embedded, pictures as laid out (about 200 dpi), no password, the given title. False when the

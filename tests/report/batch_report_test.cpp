@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -92,6 +93,32 @@ TEST_F(BatchReport, FailuresGiveTheirExitCodes) {
 
     EXPECT_EQ(run({"--report", "r.pdf", "--report-sections", "dane,wnioski"}).code, 1);
     EXPECT_EQ(run({"--report-picture", "ciek"}).code, 1);
+}
+
+} // namespace
+} // namespace kretos::report
+
+namespace kretos::report {
+namespace {
+
+// The program as built, beside its own folder "Raport" with the shipped template and the
+// drawn pictures: the whole report, within its size.
+TEST(BatchReportAsBuilt, WritesTheWholeReportWithTheShippedPictures) {
+    if (!QFile::exists(QFileInfo(KRETOS_BATCH_EXE).dir().filePath("Raport/metodyka5.jpg")))
+        GTEST_SKIP() << "the report's pictures are not built";
+    QTemporaryDir out;
+    QProcess p;
+    p.start(KRETOS_BATCH_EXE, {"--report", out.filePath("r.pdf")});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    QProcess info;
+    info.start("pdfinfo", {out.filePath("r.pdf")});
+    info.waitForFinished(60000);
+    const QString text = QString::fromUtf8(info.readAllStandardOutput());
+    const qsizetype at = text.indexOf("Pages:");
+    ASSERT_GE(at, 0);
+    EXPECT_GE(text.mid(at + 6, 12).trimmed().section('\n', 0, 0).toInt(), 8);
+    EXPECT_LE(QFileInfo(out.filePath("r.pdf")).size(), 3 * 1024 * 1024);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "report_errors.h"
 #include "report_fixture.h"
 #include "report_layout.h"
+#include "report_output.h"
 #include "text_block.h"
 
 namespace kretos::report {
@@ -80,10 +81,10 @@ TEST_F(Layout, TextBreaksBetweenLinesAndKeepsEveryLine) {
 
 TEST_F(Layout, PictureThatDoesNotFitMovesWholeAndTakesWhatFollows) {
     const std::string pic = pictureFile("site.jpg").toStdString();
-    // 55 lines end near 820 px; the picture designed at 700 first moves below them, then does
-    // not fit under them and goes to the next page; the text 5 px under it goes along.
+    // 55 lines in a 900 px frame end near 820 px; the picture designed at 700 first moves below
+    // them, then does not fit under them and goes to the next page; the text under it goes along.
     const ReportDocument doc =
-        lay({bodyText("Memo", 0, 73, numberedLines(55)), picture("Site", 700, 630, 305, pic),
+        lay({bodyText("Memo", 0, 900, numberedLines(55)), picture("Site", 700, 630, 305, pic),
              bodyText("After", 1010, 40, "Pod rysunkiem")});
     int page = -1;
     const PlacedPicture* site = pictureOf(doc, "Site", &page);
@@ -106,7 +107,10 @@ TEST_F(Layout, LongMemoGrowsAndWhatFollowsMovesDown) {
     const auto title = linesOf(doc, "Title");
     ASSERT_EQ(title.size(), 1u);
     EXPECT_EQ(title[0].first, 0);
-    EXPECT_GE(title[0].second.box.top(), data.back().second.box.bottom());
+    // It keeps the 25 px it was designed to have under the memo's frame.
+    EXPECT_NEAR(title[0].second.box.top() - data.back().second.box.bottom(), 25 + 2 * kTextPadY,
+                1e-6);
+    ASSERT_EQ(writePngPages(doc, test::outputPath("long-memo"), 96), std::nullopt);
     // A memo that fits leaves the title where it was designed.
     doc = lay({bodyText("Data", 0, 430, "DATA:\n2026"),
                titleText("Title", 455, "Dane wyjściowe projektu")});

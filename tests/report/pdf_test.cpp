@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -174,6 +175,66 @@ TEST_F(ReportPdf, PagesPaintTheSameAtEveryResolution) {
         }
     EXPECT_GT(ink, 0);
     EXPECT_LT(double(diff) / double(ink), 0.25);
+}
+
+} // namespace
+} // namespace kretos::report
+
+namespace kretos::report {
+namespace {
+
+TEST_F(ReportPdf, PrintingARangePaintsThosePagesOnly) {
+    const ReportDocument doc = generateReport(app, dir.path());
+    const QString pdf = dir.filePath("zakres.pdf");
+    {
+        QPdfWriter writer(pdf);
+        ASSERT_TRUE(paintReport(doc, writer, 2, 3));
+    }
+    const QString text = run("pdftotext", {"-raw", "-enc", "UTF-8", pdf, "-"});
+    const QString total = QString::number(doc.pageCount());
+    EXPECT_TRUE(text.contains("Strona 2 z " + total));
+    EXPECT_TRUE(text.contains("Strona 3 z " + total));
+    EXPECT_FALSE(text.contains("Strona 1 z " + total));
+    EXPECT_FALSE(text.contains("Strona 4 z " + total));
+    QPdfWriter unused(dir.filePath("nic.pdf"));
+    EXPECT_FALSE(paintReport(doc, unused, 3, 2));
+}
+
+} // namespace
+} // namespace kretos::report
+
+namespace kretos::report {
+namespace {
+
+// The whole report, with a "DATA:" memo far longer than its frame: every page keeps its body
+// between header and footer, and no text line lies over a picture or another line.
+TEST_F(ReportPdf, NothingOverlapsOnAnyPage) {
+    for (int i = 0; i < 40; ++i)
+        app.w.RE_Data.lines.push_back("Uzgodnienie " + std::to_string(i));
+    const ReportDocument doc = generateReport(app, dir.path());
+    const double bodyTop = 10.00125 * kPxPerMm + 35;
+    const double footerTop = 297 * kPxPerMm - 10.00125 * kPxPerMm - 27;
+    int memoLines = 0;
+    for (int p = 0; p < doc.pageCount(); ++p) {
+        const ReportPage& page = doc.pages[p];
+        std::vector<QRectF> boxes;
+        for (const PlacedPicture& pic : page.pictures)
+            boxes.push_back(pic.drawn);
+        for (const PlacedTextLine& t : page.texts) {
+            if (t.text.startsWith("Uzgodnienie")) ++memoLines;
+            const bool fixedBand = t.box.top() < bodyTop || t.box.top() >= footerTop;
+            if (fixedBand) continue;
+            EXPECT_LE(t.box.bottom(), footerTop + 1e-6) << t.text.toStdString();
+            boxes.push_back(t.box);
+        }
+        for (size_t a = 0; a < boxes.size(); ++a)
+            for (size_t b = a + 1; b < boxes.size(); ++b)
+                EXPECT_FALSE(boxes[a]
+                                 .adjusted(0.01, 0.01, -0.01, -0.01)
+                                 .intersects(boxes[b].adjusted(0.01, 0.01, -0.01, -0.01)))
+                    << "page " << p + 1 << ": " << a << " and " << b;
+    }
+    EXPECT_EQ(memoLines, 40);
 }
 
 } // namespace

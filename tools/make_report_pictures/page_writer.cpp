@@ -83,7 +83,7 @@ void PageWriter::legend(const std::vector<std::pair<QString, QString>>& rows, do
         const Formula f(symbol, style_.body);
         const double x = style_.margin + 8;
         if (f.width() > symbolWidth - 10)
-            checkWidth(page_.width(), QStringLiteral("symbol ") + symbol);
+            problems_ << QStringLiteral("symbol wider than its column: ") + symbol;
         const double baseline = y_ + std::max(fm.ascent(), f.ascent());
         f.paint(p_, QPointF(x, baseline));
         const double shift = baseline - fm.ascent() - y_;

@@ -2,9 +2,7 @@
 
 // The pictures of the report, each drawn in design pixels of its report object.
 
-#include <QSize>
 #include <QString>
-#include <QStringList>
 
 class QPainter;
 

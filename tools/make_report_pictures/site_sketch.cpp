@@ -173,7 +173,6 @@ void dimensionV(QPainter& p, double x, double y1, double y2, const QString& text
 
 void drawSiteCommon(QPainter& p, const SiteGeometry& g, const QString& title) {
     const QPointF &F = g.F, &E = g.E, &D = g.D, &C = g.C, &B = g.B, &A = g.A;
-    label(p, QPointF(0, 0), QString()); // sets the face before any measuring
     {
         const QFont font = pictureFont(13, true);
         p.setFont(font);
