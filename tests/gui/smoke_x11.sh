@@ -103,9 +103,12 @@ if xdotool search --onlyvisible --name 'raportu$' >/dev/null 2>&1 || ! kill -0 "
   exit 1
 fi
 echo "preview closed with Esc"
-# Back on "Dane wyjściowe": the wall thickness field takes the focus for the next step.
+# Back on "Dane wyjściowe" once the window has the activation again: the wall thickness field
+# takes the focus for the next step.
+for _ in $(seq 50); do [ "$(xdotool getactivewindow 2>/dev/null)" = "$win" ] && break; sleep 0.1; done
+sleep 0.5
 xdotool mousemove 876 433 click 1
-sleep 0.3
+sleep 0.5
 
 # An error that escapes a handler: a zero wall thickness makes the recomputation of the next
 # page divide by zero. The error box is a second window titled KRETOS; OK closes it and the
