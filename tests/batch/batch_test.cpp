@@ -207,10 +207,12 @@ TEST_F(Batch, ExitCodes) {
     const BatchRun r = run({"--decimal", ",", saveProject(app, "zero.krt")});
     EXPECT_EQ(r.code, 3);
     EXPECT_EQ(r.err, "Floating point division by zero.\n");
-    EXPECT_EQ(r.fields.at("LE_SilaCiagn"), "");  // pull force never got a wall
     EXPECT_EQ(r.fields.at("LE_DopNapZgin"), ""); // the pipe page's button stopped
     EXPECT_EQ(r.fields.at("LE_Naprez_Status"), "Wykonaj obliczenia!");
-    EXPECT_EQ(r.fields.at("LE_Traj_L2"), "64,5"); // the geometry came before the error
+    // The pipe page's button comes before any recomputation, as a user who opens the project
+    // meets it: nothing of the trajectory was computed.
+    EXPECT_EQ(r.fields.at("LE_SilaCiagn"), "");
+    EXPECT_EQ(r.fields.at("LE_Traj_L2"), "");
 
     // 0 and the help, in Polish
     const BatchRun help = run({"--help"});
