@@ -98,12 +98,13 @@ void computeGeometry(App& app) {
         if (auto impossible = impossibleGeometry(g)) w.LE_Traj_Status.text = *impossible;
 }
 
-void recomputeFromGeometry(App& app) {
+namespace {
+
+// Runs steps of the recomputation; when an error stops them, the passing verdict of an earlier
+// run no longer stands for what the window shows.
+template <class Steps> void withoutVerdictOnError(App& app, Steps steps) {
     try {
-        computeGeometry(app);
-        computePullForce(app);
-        drawProfile(app);
-        resyncProbe(app);
+        steps();
     } catch (const KretosError&) {
         std::string& status = app.w.LE_Traj_Status.text;
         if (status == kStatusOk) status = kStatusStopped;
@@ -111,9 +112,20 @@ void recomputeFromGeometry(App& app) {
     }
 }
 
+} // namespace
+
+void recomputeFromGeometry(App& app) {
+    withoutVerdictOnError(app, [&] {
+        computeGeometry(app);
+        computePullForce(app);
+        drawProfile(app);
+        resyncProbe(app);
+    });
+}
+
 void RysujTraj(App& app) {
     CentrujNaEkranie(app);
-    readTrajectoryInputs(app);
+    withoutVerdictOnError(app, [&] { readTrajectoryInputs(app); });
     recomputeFromGeometry(app);
 }
 
