@@ -167,13 +167,15 @@ Opcje:
 Kody wyjścia:
   0  obliczenia wykonane,
   1  błędne wywołanie (nieznana opcja, brak lub zła wartość, więcej niż jeden plik),
-  2  nie można odczytać pliku projektu: na standardowe wyjście błędów trafia
-     "Błąd otwarcia pliku!" i ścieżka pliku,
+  2  nie można odczytać pliku projektu (także gdy nie jest zwykłym plikiem albo jest
+     pusty): na standardowe wyjście błędów trafia "Błąd otwarcia pliku!" i ścieżka pliku,
   3  obliczenia przerwane błędem: pola są wypisane w stanie z chwili błędu, a komunikat
      błędu trafia na standardowe wyjście błędów; także raport, którego nie można
      utworzyć ("Najpierw wykonaj wszystkie obliczenia!", liczba nie do odczytania, rysunek
      raportu nie do wczytania),
-  4  nie można zapisać pliku PNG albo pliku PDF lub stron PNG raportu.
+  4  nie można zapisać pliku PNG albo pliku PDF lub stron PNG raportu; plik, który już
+     istniał, zostaje bez zmian (po obliczeniach przerwanych błędem rysunek nie jest
+     zapisywany, kod wyjścia to 3).
 )";
 }
 

@@ -38,19 +38,27 @@ std::optional<std::string> computeEverything(App& app, const ProjectData* projec
         return std::nullopt;
     };
     try {
+        // The window opens on "Dane wyjściowe". Opening a project shows the first page and the
+        // window's re-activation after the dialog brings that page back; nothing is recomputed
+        // in between. (The recomputation of the window's first showing works on the initial
+        // texts only and every later one replaces it, so it is left out: a run that stops
+        // early shows no results of texts that are not the project's.)
         DomyslnaZakladka(app);
-        if (project) openProject(app, *project);
-        RysujTraj(app);
-
-        app.w.PageControl1.itemIndex = PageRurociag;
+        if (project) {
+            openProject(app, *project);
+            DomyslnaZakladka(app);
+        }
         B_Obl_DNZClick(app);
+
+        // To the trajectory page: leaving the pipe page copies the radius, the change of page
+        // recomputes.
         TabRurociagExit(app);
-
         app.w.PageControl1.itemIndex = PageTrajektoria;
-        RysujTraj(app);
+        onPageChange(app);
 
+        // To the stress page and its button.
         app.w.PageControl1.itemIndex = PageAnaliza;
-        TS_AnalizaNaprezenShow(app);
+        onPageChange(app);
         onEnter(app, "B_OblNapr");
         B_OblNaprClick(app);
     } catch (const KretosError& e) {

@@ -30,10 +30,12 @@ FormatSettings separatorsFor(char decimal);
 // ',' or '.', and ',' when there is no regional setting (the C locale) or it is unusable.
 char regionalDecimalSeparator();
 
-// First activation, the project (when given) put into the window as opening it does, then
-// the recomputation, "OBLICZ" on the pipe page, leaving that page, the recomputation, showing
-// the stress page and "OBLICZ" there. Stops at the first error and returns its message as the
-// error box shows it; a message box shown by a handler counts as a stop too.
+// The user's steps in the user's order: first activation; the project (when given) put into
+// the window as opening it does, and the re-activation after the dialog; "OBLICZ" on the pipe
+// page; leaving it for the trajectory page (radius copied, recomputation); the stress page
+// (cover proposed, recomputation), entering its button (recomputation) and "OBLICZ" there. Stops at
+// the first error and returns its message as the error box shows it; a message box shown by a
+// handler counts as a stop too.
 std::optional<std::string> computeEverything(App& app, const ProjectData* project);
 
 // Every labelled edit, plain edit and status line (NAME TAB TEXT), every up-down

@@ -27,11 +27,10 @@ namespace {
 using namespace kretos;
 using namespace kretos::batch;
 
-// Writes image1 as PNG; fonts need a gui application, which runs off-screen unless a
-// platform is chosen.
+// Writes image1 as PNG; fonts need a gui application, which runs off-screen (main chose the
+// platform).
 bool writePicture(const App& app, const std::string& path, int argc, char** argv) {
 #ifdef KRETOS_BATCH_PICTURES
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     std::unique_ptr<QGuiApplication> gui;
     if (!QGuiApplication::instance()) gui = std::make_unique<QGuiApplication>(argc, argv);
     return render::writeCanvasPng(app.image1, QString::fromStdString(path));
@@ -44,6 +43,11 @@ bool writePicture(const App& app, const std::string& path, int argc, char** argv
 } // namespace
 
 int main(int argc, char** argv) {
+#ifdef KRETOS_BATCH_PICTURES
+    // The batch tool never needs a display, whatever platform the environment names: without
+    // a display any other platform would abort the program.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     const ParsedCommandLine parsed = parseCommandLine(args);
     if (!parsed.error.empty()) {
@@ -91,9 +95,15 @@ int main(int argc, char** argv) {
     std::cout.flush();
     int code = error ? ExitComputation : ExitDone;
     if (error) std::cerr << *error << "\n";
-    if (!options.profilePng.empty() && !writePicture(app, options.profilePng, argc, argv)) {
-        std::cerr << "Nie można zapisać pliku " << options.profilePng << "\n";
-        if (code == ExitDone) code = ExitPictureFailed;
+    if (!options.profilePng.empty()) {
+        if (error) {
+            // A stopped computation leaves no complete profile to draw.
+            std::cerr << "Nie narysowano rysunku, bo obliczenia zostały przerwane; plik "
+                      << options.profilePng << " nie został zapisany.\n";
+        } else if (!writePicture(app, options.profilePng, argc, argv)) {
+            std::cerr << "Nie można zapisać pliku " << options.profilePng << "\n";
+            code = ExitPictureFailed;
+        }
     }
 #ifdef KRETOS_BATCH_REPORT
     if (code == ExitDone && options.wantsReport())

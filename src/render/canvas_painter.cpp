@@ -1,9 +1,12 @@
 #include "canvas_painter.h"
 
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
+#include <QImageWriter>
 #include <QPainter>
 #include <QPen>
+#include <QSaveFile>
 
 namespace kretos::render {
 namespace {
@@ -128,7 +131,21 @@ QImage renderCanvas(const Canvas& canvas) {
 
 bool writeCanvasPng(const Canvas& canvas, const QString& path) {
     const QImage image = renderCanvas(canvas);
-    return !image.isNull() && image.save(path, "PNG");
+    if (image.isNull()) return false;
+    // A name that exists but is no regular file (a folder, a device such as /dev/full, a pipe)
+    // is never replaced by a picture.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) return false;
+    // Through a temporary file beside the target, renamed over it only when everything was
+    // written: a failure keeps an older picture as it was.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    QImageWriter writer(&file, "png");
+    if (!writer.write(image)) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
 }
 
 } // namespace kretos::render

@@ -17,7 +17,9 @@ void paintCanvas(QPainter& painter, const Canvas& canvas);
 // The canvas as an image of its own size, on white.
 QImage renderCanvas(const Canvas& canvas);
 
-// Writes renderCanvas(canvas) as PNG; false when the file cannot be written.
+// Writes renderCanvas(canvas) as PNG through a temporary file that replaces path only when it
+// is complete; false when the picture cannot be written (path then keeps what it held) or path
+// names something other than a regular file.
 bool writeCanvasPng(const Canvas& canvas, const QString& path);
 
 } // namespace kretos::render

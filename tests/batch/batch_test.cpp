@@ -1,5 +1,6 @@
 // kretos-batch as a user runs it: the binary with its arguments, environment and exit code.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -51,7 +52,9 @@ protected:
     void TearDown() override { fs::remove_all(dir); }
 
     // env: "NAME=value" to set, "-NAME" to unset. LC_ALL is C unless env sets or unsets it.
-    BatchRun run(const std::vector<std::string>& args, const std::vector<std::string>& env = {}) {
+    // shell: commands the shell runs first (limits for the program).
+    BatchRun run(const std::vector<std::string>& args, const std::vector<std::string>& env = {},
+                 const std::string& shell = {}) {
         std::string unset, set;
         bool defaultLocale = true;
         for (const auto& e : env) {
@@ -62,7 +65,7 @@ protected:
             if (e.rfind("LC_ALL=", 0) == 0 || e == "-LC_ALL") defaultLocale = false;
         }
         if (defaultLocale) set += " LC_ALL=C";
-        std::string cmd = "env" + unset + set;
+        std::string cmd = shell + "env" + unset + set;
         cmd += " " + quote(KRETOS_BATCH_EXE);
         for (const auto& a : args)
             cmd += " " + quote(a);
@@ -207,10 +210,12 @@ TEST_F(Batch, ExitCodes) {
     const BatchRun r = run({"--decimal", ",", saveProject(app, "zero.krt")});
     EXPECT_EQ(r.code, 3);
     EXPECT_EQ(r.err, "Floating point division by zero.\n");
-    EXPECT_EQ(r.fields.at("LE_SilaCiagn"), "");  // pull force never got a wall
     EXPECT_EQ(r.fields.at("LE_DopNapZgin"), ""); // the pipe page's button stopped
     EXPECT_EQ(r.fields.at("LE_Naprez_Status"), "Wykonaj obliczenia!");
-    EXPECT_EQ(r.fields.at("LE_Traj_L2"), "64,5"); // the geometry came before the error
+    // The pipe page's button comes before any recomputation, as a user who opens the project
+    // meets it: nothing of the trajectory was computed.
+    EXPECT_EQ(r.fields.at("LE_SilaCiagn"), "");
+    EXPECT_EQ(r.fields.at("LE_Traj_L2"), "");
 
     // 0 and the help, in Polish
     const BatchRun help = run({"--help"});
@@ -236,6 +241,121 @@ TEST_F(Batch, WritesTheProfilePictureWithoutADisplay) {
     const BatchRun bad = run({"--profile-png", (dir / "brak" / "p.png").string()});
     EXPECT_EQ(bad.code, 4);
     EXPECT_NE(bad.err.find("Nie można zapisać pliku"), std::string::npos);
+}
+
+// Only a regular file with a project in it is opened: a named pipe or a device used to block
+// the tool for ever.
+TEST_F(Batch, ProjectsThatAreNoRegularFileAreNotOpened) {
+    ::mkfifo((dir / "fifo.krt").c_str(), 0600);
+    std::ofstream(dir / "pusty.krt", std::ios::binary).flush();
+    fs::create_directory(dir / "folder.krt");
+    for (const std::string& path :
+         {(dir / "fifo.krt").string(), std::string("/dev/zero"), std::string("/dev/null"),
+          (dir / "pusty.krt").string(), (dir / "folder.krt").string()}) {
+        const BatchRun r = run({path});
+        EXPECT_EQ(r.code, 2) << path;
+        EXPECT_EQ(r.out, "") << path;
+        EXPECT_EQ(r.err, "Błąd otwarcia pliku! " + path + "\n");
+    }
+}
+
+// The user opens the project and presses "OBLICZ" on the pipe page before anything recomputes
+// the trajectory: when the trajectory then fails, the allowable bending stress and the three
+// radii are in the output.
+TEST_F(Batch, APipePageComputedBeforeAFailingTrajectoryIsKept) {
+    const struct {
+        const char* name;
+        const char* field;
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"unreadable depth", "LE_Traj_Hwe", "abc", "\"abc\" is an invalid float."},
+        {"no pulling tension on CB", "LE_prostyL1", "-5,0",
+         "Siła ciągnięcia na początku łuku CB nie jest dodatnia"},
+    };
+    for (const auto& c : cases) {
+        App app;
+        app.w.find(c.field)->text = c.text;
+        const BatchRun r = run({"--decimal", ",", saveProject(app, "traj.krt")});
+        EXPECT_EQ(r.code, 3) << c.name;
+        EXPECT_EQ(r.err.rfind(c.error, 0), 0u) << c.name << ": " << r.err;
+        EXPECT_EQ(r.fields.at("LE_DopNapZgin"), "217,50") << c.name;
+        EXPECT_EQ(r.fields.at("LE_Praktyki"), "207,7") << c.name;
+        EXPECT_EQ(r.fields.at("LE_dopuszczNZ"), "82,0") << c.name;
+        EXPECT_EQ(r.fields.at("LE_DCA"), "264,6") << c.name;
+        EXPECT_EQ(r.fields.at("LE_Traj_MinR"), "207,7") << c.name; // copied on leaving the page
+        EXPECT_EQ(r.fields.at("LE_Naprez_Status"), "Wykonaj obliczenia!") << c.name;
+    }
+}
+
+// The picture goes through a temporary file: a failure at any step is exit 4 and keeps what
+// the target held; a device or a folder is never replaced.
+TEST_F(Batch, APictureThatCannotBeWrittenIsAFailureAndKeepsTheOldOne) {
+    if (!KRETOS_BATCH_PICTURES) GTEST_SKIP() << "built without the canvas painter";
+    const fs::path old = dir / "stary.png";
+    const std::string oldBytes = "\x89PNG\r\n\x1A\n stary rysunek";
+    std::ofstream(old, std::ios::binary) << oldBytes;
+    fs::create_directory(dir / "folder.png");
+    const struct {
+        const char* name;
+        std::string path;
+        std::string shell;
+    } cases[] = {
+        {"full device", "/dev/full", ""},
+        {"folder", (dir / "folder.png").string(), ""},
+        {"missing folder", (dir / "brak" / "p.png").string(), ""},
+        // The disk fills up while the picture is written (a file size limit of 8 KiB; the
+        // picture 10000 pixels wide is several times larger).
+        {"disk full", old.string(), "trap '' XFSZ; ulimit -f 16; "},
+    };
+    for (const auto& c : cases) {
+        const BatchRun r = run({"--picture-width", "10000", "--profile-png", c.path}, {}, c.shell);
+        EXPECT_EQ(r.code, 4) << c.name;
+        EXPECT_NE(r.err.find("Nie można zapisać pliku " + c.path), std::string::npos) << r.err;
+        EXPECT_EQ(r.fields.at("LE_SilaCiagn"), "49,16") << c.name; // the results are printed
+    }
+    struct stat st {};
+    ASSERT_EQ(::stat("/dev/full", &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
+    EXPECT_TRUE(fs::is_directory(dir / "folder.png"));
+    EXPECT_EQ(slurp(old), oldBytes);
+    for (const auto& e : fs::directory_iterator(dir)) // no temporary file is left behind
+        EXPECT_EQ(e.path().filename().string().find("stary.png."), std::string::npos);
+
+    // Without the limit the old picture is replaced by a whole new one.
+    const BatchRun ok = run({"--profile-png", old.string()});
+    EXPECT_EQ(ok.code, 0) << ok.err;
+    EXPECT_NE(slurp(old), oldBytes);
+    EXPECT_EQ(slurp(old).substr(0, 8), "\x89PNG\r\n\x1A\n");
+}
+
+// Whatever platform the environment names, the tool draws off-screen and needs no display.
+TEST_F(Batch, ThePlatformOfTheEnvironmentIsNotUsed) {
+    if (!KRETOS_BATCH_PICTURES) GTEST_SKIP() << "built without the canvas painter";
+    for (const char* platform : {"QT_QPA_PLATFORM=xcb", "QT_QPA_PLATFORM=wayland"}) {
+        const fs::path png = dir / "profil.png";
+        fs::remove(png);
+        const BatchRun r =
+            run({"--profile-png", png.string()}, {platform, "-DISPLAY", "-WAYLAND_DISPLAY"});
+        EXPECT_EQ(r.code, 0) << platform << ": " << r.err;
+        EXPECT_EQ(slurp(png).substr(0, 8), "\x89PNG\r\n\x1A\n") << platform;
+    }
+}
+
+// After a computation stops there is no picture to write, and the message says so.
+TEST_F(Batch, NoPictureAfterAStoppedComputation) {
+    if (!KRETOS_BATCH_PICTURES) GTEST_SKIP() << "built without the canvas painter";
+    App app;
+    app.w.LE_GrS.text = "0,0";
+    const fs::path png = dir / "profil.png";
+    const BatchRun r = run({"--profile-png", png.string(), saveProject(app, "zero.krt")});
+    EXPECT_EQ(r.code, 3);
+    EXPECT_EQ(r.err.find("Nie można zapisać"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("Nie narysowano rysunku, bo obliczenia zostały przerwane; plik " +
+                         png.string() + " nie został zapisany."),
+              std::string::npos)
+        << r.err;
+    EXPECT_FALSE(fs::exists(png));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "drawing_support.h"
+#include "math/errors.h"
 #include "trajectory/probe.h"
 
 namespace kretos {
@@ -79,6 +80,17 @@ void expectSane(const App& app, const char* name) {
     }
 }
 
+// A probe step either finishes, showing numbers only, or stops with the error a value that is
+// no finite number raises (as a computation does); it never shows INF or NAN.
+void finishesOrStops(App& app, const std::function<void()>& step, const std::string& where) {
+    try {
+        step();
+    } catch (const KretosError&) {
+    }
+    for (const Control* c : {&app.w.E_odlgPokaz, &app.w.E_ZaglOsiPrzew, &app.w.E_ZaglPrzeszkody})
+        EXPECT_EQ(c->text.find_first_of("IN"), std::string::npos) << where << ": " << c->text;
+}
+
 TEST(DrawingFaults, EveryGeometryFinishesBounded) {
     for (const Fault& f : kFaults) {
         App app;
@@ -91,14 +103,18 @@ TEST(DrawingFaults, EveryGeometryFinishesBounded) {
         const int M = app.w.TrackBar1.maximum;
         for (int p : {0, 1, M / 4, M / 2, M - 1, M}) {
             app.w.TrackBar1.setPosition(p);
-            ASSERT_NO_THROW(PokazTraj(app)) << f.name << " p=" << p;
-            EXPECT_FALSE(app.w.E_odlgPokaz.text.empty()) << f.name;
-            EXPECT_FALSE(app.w.E_ZaglOsiPrzew.text.empty()) << f.name;
-            ASSERT_NO_THROW(resyncProbe(app)) << f.name << " p=" << p;
-            ASSERT_NO_THROW(B_NastepnaPrzeszClick(app)) << f.name;
+            const std::string where = std::string(f.name) + " p=" + std::to_string(p);
+            finishesOrStops(
+                app, [&] { PokazTraj(app); }, where);
+            finishesOrStops(
+                app, [&] { resyncProbe(app); }, where);
+            finishesOrStops(
+                app, [&] { B_NastepnaPrzeszClick(app); }, where);
         }
-        ASSERT_NO_THROW(B_UsunPrzeszkClick(app)) << f.name;
-        ASSERT_NO_THROW(B_WprowadzPrzeszkClick(app)) << f.name;
+        finishesOrStops(
+            app, [&] { B_UsunPrzeszkClick(app); }, f.name);
+        finishesOrStops(
+            app, [&] { B_WprowadzPrzeszkClick(app); }, f.name);
     }
 }
 

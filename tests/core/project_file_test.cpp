@@ -359,7 +359,7 @@ TEST(ProjectReader, OversizedFilesAndEndlessDevicesAreRefused) {
     bytes.resize(kMaxProjectFileBytes + 1, ' ');
     test::writeBytes(big, bytes);
     EXPECT_EQ(readProjectFile(big).status, ReadStatus::Invalid);
-    EXPECT_EQ(readProjectFile("/dev/zero").status, ReadStatus::Invalid);
+    EXPECT_EQ(readProjectFile("/dev/zero").status, ReadStatus::NotOpened); // no regular file
     EXPECT_EQ(readProjectFile(dir.file("brak.krt")).status, ReadStatus::NotOpened);
 }
 

@@ -8,6 +8,7 @@
 #include "app/globals.h"
 #include "app/window_state.h"
 #include "input/number_format.h"
+#include "math/checked.h"
 #include "trajectory/canvas.h"
 #include "trajectory/obstacles.h"
 
@@ -44,9 +45,10 @@ struct App {
     // parse number of a control's text.
     double num(const Control& c) const { return parseNumber(c.text, fmt); }
     double num(std::string_view text) const { return parseNumber(text, fmt); }
-    // A value written with a pattern ("0.00" is 2).
+    // A computed value written with a pattern ("0.00" is 2). No field shows an infinity or a
+    // NaN: such a value stops the handler with an overflow or an invalid operation.
     std::string fmtNum(double value, int decimals) const {
-        return formatNumber(value, decimals, fmt);
+        return formatNumber(checked::finite(value), decimals, fmt);
     }
     void write(Control& c, double value, int decimals) const { c.text = fmtNum(value, decimals); }
 

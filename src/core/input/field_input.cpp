@@ -38,8 +38,9 @@ void runExitStep(App& app, const FieldSpec& field) {
     if (std::strcmp(field.name, "LE_WysokGrunt") == 0) app.g.przykGRecznie = 1;
     Control& c = *app.w.find(field.name);
     if (c.text.empty()) c.text = field.defaultText;
-    // On a conversion error the text stays as it was.
-    c.text = app.fmtNum(app.num(c), field.pattern);
+    // On a conversion error the text stays as it was. The field's own value is rewritten as it
+    // reads, even one too large to compute with; the computations that read it stop.
+    c.text = formatNumber(app.num(c), field.pattern, app.fmt);
 }
 
 } // namespace kretos

@@ -57,6 +57,14 @@ inline bool le(double a, double b) {
     return requireNumber(a), requireNumber(b), a <= b;
 }
 
+// A computed value that is to be shown or judged: an infinity is an overflow, a NaN an invalid
+// operation. Returns the value when it is a finite number.
+inline double finite(double x) {
+    if (isNan(x)) throw InvalidOperationError();
+    if (std::isinf(x)) throw OverflowError();
+    return x;
+}
+
 // 1 / cosh(x) without overflow for large |x|.
 inline double sech(double x) {
     requireNumber(x);

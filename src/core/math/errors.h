@@ -24,6 +24,12 @@ public:
     DivisionByZeroError() : KretosError("Floating point division by zero") {}
 };
 
+// A computed value too large for a 64-bit floating-point number (an infinity).
+class OverflowError : public KretosError {
+public:
+    OverflowError() : KretosError("Floating point overflow") {}
+};
+
 class InvalidOperationError : public KretosError {
 public:
     InvalidOperationError() : KretosError("Invalid floating point operation") {}

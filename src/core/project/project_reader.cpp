@@ -109,10 +109,14 @@ std::optional<ProjectData> parseProject(std::string_view bytes) {
 
 ReadResult readProjectFile(const std::string& path) {
     ReadResult result;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return result;
+    // Only a regular file can hold a project: opening or reading a named pipe or a device may
+    // wait for ever or never end. Looked at before opening, and again on what was opened in
+    // case the name was replaced in between.
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return result;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return result;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         return result;
     }
@@ -133,7 +137,8 @@ ReadResult readProjectFile(const std::string& path) {
         }
     }
     ok = (::close(fd) == 0) && ok;
-    if (!ok) return result;
+    // An empty file is no project: the program never writes one.
+    if (!ok || bytes.empty()) return result;
     auto data = parseProject(bytes);
     if (!data) return result;
     result.status = ReadStatus::Read;

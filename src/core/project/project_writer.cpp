@@ -78,17 +78,27 @@ private:
     int fd_;
 };
 
-// A new file beside target that no one else uses; -1 when none can be created.
+// A new file beside target that no one else uses; -1 when none can be created. Its name is
+// short whatever the target's, so a target name near the system's limit can still be saved.
 int createTemporary(const fs::path& target, fs::path& tmpPath) {
     static unsigned counter = 0;
     const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
     for (int attempt = 0; attempt < 100; ++attempt) {
-        tmpPath = dir / ("." + target.filename().string() + ".kretos-" +
-                         std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".tmp");
+        tmpPath = dir / (".kretos-" + std::to_string(::getpid()) + "-" + std::to_string(++counter) +
+                         ".tmp");
         const int fd = ::open(tmpPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     return -1;
+}
+
+// An existing target that may be replaced: a regular file its owner may write. A read-only
+// file is refused even where the system would let the user replace it (the administrator).
+bool replaceable(const fs::path& target) {
+    struct stat st {};
+    if (::stat(target.c_str(), &st) != 0) return errno == ENOENT;
+    if (!S_ISREG(st.st_mode)) return false;
+    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 && ::access(target.c_str(), W_OK) == 0;
 }
 
 // The replaced file keeps its permissions.
@@ -139,6 +149,7 @@ SaveResult saveProjectFile(const App& app, const std::string& path, const SinkWr
     }
     const ProjectData data = collectProject(app);
 
+    if (!replaceable(target)) return SaveResult::NotCreated;
     fs::path tmpPath;
     const int fd = createTemporary(target, tmpPath);
     if (fd < 0) return SaveResult::NotCreated;

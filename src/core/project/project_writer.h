@@ -27,7 +27,8 @@ std::string projectText(const ProjectData& data);
 
 enum class SaveResult {
     Saved,
-    NotCreated,  // the file could not be created; nothing was touched
+    NotCreated,  // the file could not be created, or the existing one is read-only or no regular
+                 // file; nothing was touched
     WriteFailed, // writing, flushing or replacing failed; the old file is as it was
 };
 

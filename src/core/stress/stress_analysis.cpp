@@ -5,11 +5,14 @@
 
 #include "app/app.h"
 #include "math/checked.h"
+#include "stress/impossible_inputs.h"
 
 namespace kretos {
 namespace {
 
 constexpr const char* kOk = "Prawidłowo - naprężenia mniejsze od dopuszczalnych!";
+// An analysis that an error stopped gives no verdict.
+constexpr const char* kStopped = "Obliczenia przerwane!";
 
 std::string pointMessage(const char* before, char point, const char* after) {
     return std::string(before) + point + after;
@@ -51,7 +54,12 @@ void B_OblNaprClick(App& app) {
         app.dialogs->message("Najpierw wykonaj obliczenia w panelu \"Dane wyjściowe\"");
         return;
     }
-    computeInstallationStresses(app);
+    try {
+        computeInstallationStresses(app);
+    } catch (const KretosError&) {
+        if (app.w.LE_Naprez_Status.text == kOk) app.w.LE_Naprez_Status.text = kStopped;
+        throw;
+    }
 }
 
 void computeInstallationStresses(App& app) {
@@ -174,6 +182,10 @@ void computeInstallationStresses(App& app) {
     }
 
     operatingStresses(app, poi);
+    // Inputs no pipe or crossing can have get no verdict: their message replaces the passing
+    // one.
+    if (status == kOk)
+        if (auto impossible = impossibleStressInput(app, poi)) status = *impossible;
 }
 
 namespace {

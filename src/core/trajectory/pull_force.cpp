@@ -5,6 +5,7 @@
 
 #include "app/app.h"
 #include "math/checked.h"
+#include "stress/impossible_inputs.h"
 
 namespace kretos {
 namespace {
@@ -162,6 +163,9 @@ void computePullForce(App& app) {
     // 13s
     if (checked::gt(g.Tf, g.DSC))
         w.LE_Traj_Status.text = "Siła instalacyjna większa od dopuszczalnej!";
+    // Pipe data no pipe can have get no verdict: their message replaces the passing one.
+    if (w.LE_Traj_Status.text == "Trajektoria prawidłowa!")
+        if (auto impossible = impossiblePipeData(app)) w.LE_Traj_Status.text = *impossible;
 }
 
 } // namespace kretos

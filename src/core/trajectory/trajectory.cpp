@@ -6,6 +6,7 @@
 #include "app/app.h"
 #include "app/layout.h"
 #include "math/checked.h"
+#include "stress/impossible_inputs.h"
 #include "trajectory/linked_controls.h"
 #include "trajectory/probe.h"
 #include "trajectory/profile_drawing.h"
@@ -22,6 +23,8 @@ constexpr const char* kStatusOk = "Trajektoria prawidłowa!";
 constexpr const char* kStatusCB = "Promień odcinka CB mniejszy od minimalnego!";
 constexpr const char* kStatusED = "Promień odcinka ED mniejszy od minimalnego!";
 constexpr const char* kStatusDC = "Długość odcinka DC mniejsza od zera!";
+// A recomputation that an error stopped gives no verdict.
+constexpr const char* kStatusStopped = "Obliczenia przerwane!";
 
 // Angle clamping of steps 5 and 6: the replacement texts are literal, with a comma.
 void clampAngle(App& app, Control& angle, Control& upDown, Control& companion) {
@@ -90,18 +93,39 @@ void computeGeometry(App& app) {
     app.write(w.LE_Traj_L3, g.L3, 1);
     if (lt(g.L3, 0)) w.LE_Traj_Status.text = kStatusDC;
     if (ge(g.L3, 0) && ge(g.pgwe, g.mpg) && ge(g.pgwy, g.mpg)) w.LE_Traj_Status.text = kStatusOk;
+    // A profile no crossing can have gets no verdict: its message replaces the passing one.
+    if (w.LE_Traj_Status.text == kStatusOk)
+        if (auto impossible = impossibleGeometry(g)) w.LE_Traj_Status.text = *impossible;
 }
 
+namespace {
+
+// Runs steps of the recomputation; when an error stops them, the passing verdict of an earlier
+// run no longer stands for what the window shows.
+template <class Steps> void withoutVerdictOnError(App& app, Steps steps) {
+    try {
+        steps();
+    } catch (const KretosError&) {
+        std::string& status = app.w.LE_Traj_Status.text;
+        if (status == kStatusOk) status = kStatusStopped;
+        throw;
+    }
+}
+
+} // namespace
+
 void recomputeFromGeometry(App& app) {
-    computeGeometry(app);
-    computePullForce(app);
-    drawProfile(app);
-    resyncProbe(app);
+    withoutVerdictOnError(app, [&] {
+        computeGeometry(app);
+        computePullForce(app);
+        drawProfile(app);
+        resyncProbe(app);
+    });
 }
 
 void RysujTraj(App& app) {
     CentrujNaEkranie(app);
-    readTrajectoryInputs(app);
+    withoutVerdictOnError(app, [&] { readTrajectoryInputs(app); });
     recomputeFromGeometry(app);
 }
 

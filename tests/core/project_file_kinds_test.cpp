@@ -1,0 +1,177 @@
+// What may be opened and what may be replaced as a project file: only regular files with a
+// project in them are opened (a named pipe or a device would block or never end), and a save
+// never replaces a read-only file or something that is no regular file.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "app/app.h"
+#include "project/project_menu.h"
+#include "project/project_reader.h"
+#include "project/project_writer.h"
+#include "project_test_util.h"
+
+namespace kretos {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string projectBytes() {
+    App app;
+    return projectText(collectProject(app));
+}
+
+struct OpenCase {
+    const char* name;
+    // Makes the file in the folder and returns its path.
+    std::function<std::string(const test::TempDir&)> make;
+    ReadStatus status;
+};
+
+class OpenFileKinds : public ::testing::TestWithParam<OpenCase> {};
+
+TEST_P(OpenFileKinds, OnlyARegularFileWithAProjectOpens) {
+    test::TempDir dir;
+    const std::string path = GetParam().make(dir);
+    EXPECT_EQ(readProjectFile(path).status, GetParam().status);
+
+    // The window's "Otwórz projekt" uses the same reader: a refused file changes nothing.
+    test::ScriptedDialogs dialogs;
+    App app{&dialogs};
+    app.w.LE_Dz.text = "111,1";
+    dialogs.openName = path;
+    Menu_Otworz(app);
+    if (GetParam().status == ReadStatus::Read) {
+        EXPECT_TRUE(dialogs.messages.empty());
+        EXPECT_EQ(app.w.LE_Dz.text, "173,1");
+    } else {
+        EXPECT_EQ(dialogs.messages, std::vector<std::string>{"Błąd otwarcia pliku!"});
+        EXPECT_EQ(app.w.LE_Dz.text, "111,1");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OpenFileKinds,
+    ::testing::Values(OpenCase{"RegularProject",
+                               [](const test::TempDir& d) {
+                                   test::writeBytes(d.file("p.krt"), projectBytes());
+                                   return d.file("p.krt");
+                               },
+                               ReadStatus::Read},
+                      OpenCase{"LinkToAProject",
+                               [](const test::TempDir& d) {
+                                   test::writeBytes(d.file("p.krt"), projectBytes());
+                                   fs::create_symlink(d.file("p.krt"), d.file("link.krt"));
+                                   return d.file("link.krt");
+                               },
+                               ReadStatus::Read},
+                      // No writer ever comes: opening it for reading would wait for ever.
+                      OpenCase{"NamedPipe",
+                               [](const test::TempDir& d) {
+                                   ::mkfifo(d.file("fifo.krt").c_str(), 0600);
+                                   return d.file("fifo.krt");
+                               },
+                               ReadStatus::NotOpened},
+                      OpenCase{"EndlessDevice",
+                               [](const test::TempDir&) { return std::string("/dev/zero"); },
+                               ReadStatus::NotOpened},
+                      OpenCase{"EmptyDevice",
+                               [](const test::TempDir&) { return std::string("/dev/null"); },
+                               ReadStatus::NotOpened},
+                      OpenCase{"Folder", [](const test::TempDir& d) { return d.path().string(); },
+                               ReadStatus::NotOpened},
+                      OpenCase{"EmptyFile",
+                               [](const test::TempDir& d) {
+                                   test::writeBytes(d.file("pusty.krt"), "");
+                                   return d.file("pusty.krt");
+                               },
+                               ReadStatus::Invalid}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct SaveCase {
+    const char* name;
+    // Makes what is at the target and returns the target's path.
+    std::function<std::string(const test::TempDir&)> make;
+    SaveResult result;
+};
+
+class SaveTargets : public ::testing::TestWithParam<SaveCase> {};
+
+TEST_P(SaveTargets, ReplacesOnlyAWritableRegularFile) {
+    test::TempDir dir;
+    const std::string path = GetParam().make(dir);
+    const bool existed = fs::exists(fs::symlink_status(path));
+    const fs::file_status before = fs::symlink_status(path);
+    const std::string oldBytes = fs::is_regular_file(before) ? test::readBytes(path) : "";
+
+    test::ScriptedDialogs dialogs;
+    App app{&dialogs};
+    dialogs.saveName = path;
+    Menu_Zapisz(app);
+    if (GetParam().result == SaveResult::Saved) {
+        EXPECT_TRUE(dialogs.messages.empty());
+        EXPECT_EQ(test::readBytes(path), projectBytes());
+    } else {
+        EXPECT_EQ(dialogs.messages, std::vector<std::string>{"Błąd zapisu do pliku!"});
+        ASSERT_EQ(fs::exists(fs::symlink_status(path)), existed);
+        EXPECT_EQ(fs::symlink_status(path).type(), before.type());
+        if (fs::is_regular_file(before)) {
+            EXPECT_EQ(test::readBytes(path), oldBytes);
+        }
+    }
+    // No temporary file is left behind either way.
+    for (const std::string& name : dir.entries())
+        EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SaveTargets,
+    ::testing::Values(
+        SaveCase{"NewFile", [](const test::TempDir& d) { return d.file("nowy.krt"); },
+                 SaveResult::Saved},
+        SaveCase{"WritableFile",
+                 [](const test::TempDir& d) {
+                     test::writeBytes(d.file("stary.krt"), "stary\r\n");
+                     return d.file("stary.krt");
+                 },
+                 SaveResult::Saved},
+        // A name of 250 bytes: the temporary name beside it must stay short.
+        SaveCase{"LongName",
+                 [](const test::TempDir& d) { return d.file(std::string(246, 'p') + ".krt"); },
+                 SaveResult::Saved},
+        SaveCase{"LongPolishName",
+                 [](const test::TempDir& d) {
+                     std::string name;
+                     for (int i = 0; i < 61; ++i)
+                         name += "ąę";
+                     return d.file(name + "x.krt"); // 250 bytes
+                 },
+                 SaveResult::Saved},
+        // Refused even where the system would let the user replace it (the administrator).
+        SaveCase{"ReadOnlyFile",
+                 [](const test::TempDir& d) {
+                     test::writeBytes(d.file("tylko.krt"), "tylko do odczytu\r\n");
+                     fs::permissions(d.file("tylko.krt"),
+                                     fs::perms::owner_read | fs::perms::group_read);
+                     return d.file("tylko.krt");
+                 },
+                 SaveResult::NotCreated},
+        SaveCase{"Folder",
+                 [](const test::TempDir& d) {
+                     fs::create_directory(d.file("folder.krt"));
+                     return d.file("folder.krt");
+                 },
+                 SaveResult::NotCreated},
+        SaveCase{"NamedPipe",
+                 [](const test::TempDir& d) {
+                     ::mkfifo(d.file("fifo.krt").c_str(), 0600);
+                     return d.file("fifo.krt");
+                 },
+                 SaveResult::NotCreated}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace kretos
