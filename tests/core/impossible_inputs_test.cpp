@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "report/report_variables.h"
 #include "stress/stress_analysis.h"
 #include "test_support.h"
 #include "trajectory/trajectory.h"
@@ -42,6 +43,17 @@ TEST_P(ImpossibleInputs, StatusLinesNameTheImpossibleInput) {
     TS_AnalizaNaprezenShow(app);
     B_OblNaprClick(app);
     EXPECT_EQ(app.w.LE_Naprez_Status.text, GetParam().stressStatus);
+
+    // The report's conclusions: none passes on an impossible input.
+    const std::string stress = GetParam().stressStatus;
+    if (stress == kStressOk) return;
+    ReportVariables vars;
+    ZmienneRaport(app, vars);
+    for (const char* name : {"msiw", "mnrw", "mnzw", "mnow", "mnlw", "mnoe", "mnse"}) {
+        const ReportVariable* v = vars.find(name);
+        ASSERT_TRUE(v && v->value) << name;
+        EXPECT_EQ(evaluateReportExpression(*v->value), "NIE") << name;
+    }
 }
 
 #define BAD "Nieprawidłowe dane: "

@@ -19,7 +19,7 @@ struct ConclusionCase {
     const char* what;
     std::function<void(App&)> change; // applied to the computed defaults
     const char* name;
-    const char* expected;
+    const char* expected; // nullptr: the value cannot be shown, so no report is made at all
 };
 
 class ReportConclusions : public ::testing::TestWithParam<ConclusionCase> {
@@ -38,6 +38,12 @@ TEST_P(ReportConclusions, Decides) {
     const ConclusionCase& c = GetParam();
     c.change(app);
     ReportVariables vars;
+    if (!c.expected) {
+        // An overflowed or undefined value that the report would print stops it, as it stops
+        // a computation: the error box, and no verdict at all.
+        EXPECT_THROW(ZmienneRaport(app, vars), KretosError) << c.what;
+        return;
+    }
     ZmienneRaport(app, vars);
     const ReportVariable* v = vars.find(c.name);
     ASSERT_TRUE(v && v->value);
@@ -54,10 +60,10 @@ const ConclusionCase kCases[] = {
     {"452,344 and 452,341 both show 452,34", [](App& a) { pull(a, 452.344, 452.341); }, "msiw",
      "TAK"},
     {"452,346 shows 452,35 above 452,34", [](App& a) { pull(a, 452.346, 452.341); }, "msiw", "NIE"},
-    {"force NaN", [](App& a) { pull(a, kNaN, 452.341); }, "msiw", "NIE"},
-    {"limit NaN", [](App& a) { pull(a, 49.16, kNaN); }, "msiw", "NIE"},
-    {"both overflowed", [](App& a) { pull(a, kInf, kInf); }, "msiw", "NIE"},
-    {"negative overflow", [](App& a) { pull(a, -kInf, 452.341); }, "msiw", "NIE"},
+    {"force NaN", [](App& a) { pull(a, kNaN, 452.341); }, "msiw", nullptr},
+    {"limit NaN", [](App& a) { pull(a, 49.16, kNaN); }, "msiw", nullptr},
+    {"both overflowed", [](App& a) { pull(a, kInf, kInf); }, "msiw", nullptr},
+    {"negative overflow", [](App& a) { pull(a, -kInf, 452.341); }, "msiw", nullptr},
     // mnrw, mnzw: unrounded, equal passes.
     {"tension equal to its limit", [](App& a) { a.g.NrE = a.g.DNR; }, "mnrw", "TAK"},
     {"tension a hair above", [](App& a) { a.g.NrC = std::nextafter(a.g.DNR, 1e9); }, "mnrw", "NIE"},
@@ -80,9 +86,9 @@ const ConclusionCase kCases[] = {
     {"1.00004 shows 1,0000", [](App& a) { a.w.LE_NaprLaczRZOE.text = a.fmtNum(1.00004, 4); },
      "mnlw", "TAK"},
     {"1,0001", [](App& a) { a.w.LE_NaprLaczRZB.text = "1,0001"; }, "mnlw", "NIE"},
-    {"criterion written from NaN", [](App& a) { a.w.LE_NaprLaczRZD.text = a.fmtNum(kNaN, 4); },
+    {"criterion written from NaN", [](App& a) { a.w.LE_NaprLaczRZD.text = "NAN"; },
      "mnlw", "NIE"},
-    {"criterion overflowed", [](App& a) { a.w.LE_NaprLaczRZOB.text = a.fmtNum(kInf, 4); }, "mnlw",
+    {"criterion overflowed", [](App& a) { a.w.LE_NaprLaczRZOB.text = "INF"; }, "mnlw",
      "NIE"},
     // mnoe, mnse: parsed fields.
     {"hoop in service equal to buckling", [](App& a) { a.w.LE_NaprObwodObc.text = "109,77"; },

@@ -5,6 +5,7 @@
 
 #include "app/app.h"
 #include "report/report_variables.h"
+#include "stress/impossible_inputs.h"
 
 namespace kretos {
 namespace {
@@ -21,7 +22,14 @@ bool allWithin(std::initializer_list<double> values, double limit) {
     return true;
 }
 
-void verdict(ReportVariables& vars, const char* name, bool met) {
+// Whether a verdict may be given at all: inputs no pipe or crossing can have (a non-positive arc
+// radius, a wall of half the diameter, Poisson's ratio outside (0; 0,5) ...) are computed as they
+// stand, and the stress page names them, but no check is passed on them.
+bool possibleInputs(const App& app) {
+    return !impossibleStressInput(app, app.num(app.w.LE_WspPoissona)).has_value();
+}
+
+void writeVerdict(ReportVariables& vars, const char* name, bool met) {
     vars.set(name, quoteReportText(met ? "TAK" : "NIE"));
 }
 
@@ -30,18 +38,20 @@ void verdict(ReportVariables& vars, const char* name, bool met) {
 void setReportConclusions(App& app, ReportVariables& vars) {
     const WindowState& w = app.w;
     const Globals& g = app.g;
+    const bool possible = possibleInputs(app);
+    auto verdict = [&](const char* name, bool met) { writeVerdict(vars, name, possible && met); };
 
     // The pull force against its limit as the report shows both: rounded to two decimals.
     const double shownTf = app.num(app.fmtNum(g.Tf, P2));
     const double shownDSC = app.num(app.fmtNum(g.DSC, P2));
-    verdict(vars, "msiw", within(shownTf, shownDSC));
+    verdict("msiw", within(shownTf, shownDSC));
 
     // Installation stresses, unrounded, against their limits.
-    verdict(vars, "mnrw", allWithin({g.NrB, g.NrC, g.NrD, g.NrE}, g.DNR));
-    verdict(vars, "mnzw", allWithin({g.NzB, g.NzC, g.NzD, g.NzE}, g.DNZ));
+    verdict("mnrw", allWithin({g.NrB, g.NrC, g.NrD, g.NrE}, g.DNR));
+    verdict("mnzw", allWithin({g.NzB, g.NzC, g.NzD, g.NzE}, g.DNZ));
     // The hoop limit is the critical buckling stress with a safety factor of 1.5, taken
     // unrounded, so a stress above it by less than the last shown digit fails.
-    verdict(vars, "mnow", allWithin({g.NoB, g.NoC, g.NoD, g.NoE}, g.Fhc / 1.5));
+    verdict("mnow", allWithin({g.NoB, g.NoC, g.NoD, g.NoE}, g.Fhc / 1.5));
 
     // The combined criteria as shown (four decimals): 1.00004 shows as 1,0000 and passes.
     bool combined = true;
@@ -52,15 +62,15 @@ void setReportConclusions(App& app, ReportVariables& vars) {
             combined = false;
             break;
         }
-    verdict(vars, "mnlw", combined);
+    verdict("mnlw", combined);
 
     // Operating stresses, from their fields.
-    verdict(vars, "mnoe", within(app.num(w.LE_NaprObwodObc), app.num(w.LE_DopNapObwod)));
+    verdict("mnoe", within(app.num(w.LE_NaprObwodObc), app.num(w.LE_DopNapObwod)));
     const double shearLoad = app.num(w.LE_NaprScinObc);
     const double shearLimit = app.num(w.LE_DopNaprScin);
     bool shear = within(shearLoad, shearLimit);
     if (shear) shear = within(app.num(w.LE_NaprScin), shearLimit);
-    verdict(vars, "mnse", shear);
+    verdict("mnse", shear);
 }
 
 } // namespace kretos
