@@ -31,8 +31,8 @@ void copyReportFolder(const QString& dir, const QString& leftOut) {
     QDir to(dir);
     ASSERT_TRUE(to.mkpath(QStringLiteral("Raport")));
     for (const QString& name : from.entryList(QDir::Files)) {
-        if (name != leftOut)
-            ASSERT_TRUE(QFile::copy(from.filePath(name), to.filePath("Raport/" + name)));
+        if (name == leftOut) continue;
+        ASSERT_TRUE(QFile::copy(from.filePath(name), to.filePath("Raport/" + name)));
     }
 }
 
