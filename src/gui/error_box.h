@@ -1,6 +1,7 @@
 #pragma once
 // The top-level error box: shown when an error escapes a handler, after the window shows what
-// the handler had already written. OK returns to the program, Abort ends it.
+// the handler had already written. Abort ends the program; OK, Escape or closing the box
+// returns to it.
 #include <QString>
 #include <functional>
 
