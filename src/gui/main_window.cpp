@@ -76,7 +76,7 @@ void MainWindow::setDialogs(Dialogs* dialogs) {
 void MainWindow::setErrorBox(ErrorBox* box) {
     if (!box) {
         if (!ownErrorBox_)
-            ownErrorBox_ = std::make_unique<MessageErrorBox>(this, [this] { modalClosed(); });
+            ownErrorBox_ = std::make_unique<MessageErrorBox>(this, [this] { errorBoxClosed(); });
         box = ownErrorBox_.get();
     }
     errorBox_ = box;
@@ -217,6 +217,19 @@ void MainWindow::modalClosed() {
         DomyslnaZakladka(app_);
     else
         runEvent([this] { DomyslnaZakladka(app_); });
+}
+
+void MainWindow::errorBoxClosed() {
+    // The error box is the exception among the program's boxes: the page stays as the user's
+    // action left it. Were the pipe page selected again, a trajectory field that cannot be read
+    // could never be corrected, as every visit to its page raises the error anew. Only the
+    // activation the window gets back from the box is absorbed; the very first one still sets
+    // the window up.
+    if (!app_.firstActivationDone) {
+        modalClosed();
+        return;
+    }
+    activationHandled_.start();
 }
 
 bool MainWindow::event(QEvent* e) {
