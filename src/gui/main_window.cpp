@@ -20,6 +20,7 @@
 #include "qt_dialogs.h"
 #include "translations.h"
 #include "up_down.h"
+#include "wheel_guard.h"
 #include "widget_sync.h"
 
 namespace kretos::gui {
@@ -51,6 +52,7 @@ MainWindow::MainWindow(App& app, Dialogs* dialogs, QWidget* parent)
     sync_ = std::make_unique<WidgetSync>(app_, form_, pages_, clientArea_);
     connectControls();
     watchFocus();
+    takeWheelOnlyWithFocus(this);
     sync_->copyOut();
     // Typing starts in the first field of the page the window opens on.
     if (QWidget* first = form_.find("LE_Dz")) first->setFocus();

@@ -1,15 +1,19 @@
 // Window-level behaviour: layout on resize, activation, the about panel, help, closing, the
 // error box, the dialogs' filters and a start without translations.
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QTabWidget>
+#include <QToolButton>
+#include <QWheelEvent>
 
 #include "about_panel.h"
 #include "qt_dialogs.h"
 #include "translations.h"
+#include "up_down.h"
 #include "window_fixture.h"
 
 namespace kretos::gui::testing {
@@ -87,6 +91,53 @@ TEST_F(MainWindowTest, ReactivationSelectsThePipePageAndKeepsObstacles) {
     QTRY_COMPARE(pages()->currentIndex(), 1);
     EXPECT_EQ(app.Przeszkody.entries().size(), 1u);
     EXPECT_EQ(app.Przeszkody.entries()[0].odleg, 100.0);
+}
+
+// Scrolling past a list or an up-down the user did not click changes nothing: the wheel goes on
+// to the parent. With the focus, a list follows the wheel as before.
+TEST_F(MainWindowTest, ListsAndUpDownsTakeTheWheelOnlyWithTheFocus) {
+    const auto wheel = [](QWidget* w) {
+        const QPointF at = w->rect().center();
+        QWheelEvent e(at, w->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w, &e);
+        return e.isAccepted();
+    };
+    struct Case {
+        int page;
+        const char* list;
+        const char* otherField; // where the focus is when the wheel turns over the list
+        QString next;           // the item the wheel selects with the focus
+    };
+    const Case cases[] = {{1, "CB_Grunt_DCA", "LE_Dz", "Piaski średnio zagęszczone"},
+                          {1, "CB_balast", "LE_Dz", "tak"},
+                          {3, "CB_pojazdyObc", "LE_TempMont", "samochody"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list);
+        showPage(c.page);
+        auto* list = widget<QComboBox>(c.list);
+        EXPECT_NE(list->focusPolicy(), Qt::WheelFocus); // the wheel gives no focus
+        click(c.otherField);
+        EXPECT_FALSE(wheel(list));
+        EXPECT_EQ(list->currentIndex(), 0);
+        list->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(list->hasFocus());
+        wheel(list);
+        EXPECT_EQ(list->currentText(), c.next);
+    }
+    // The ballast chosen with the wheel is a choice like any other: the liquid becomes available.
+    EXPECT_TRUE(window.control("CB_cieczbalast")->isEnabled());
+
+    showPage(2);
+    click("LE_Traj_L");
+    auto* upDown = widget<UpDown>("UD_Traj_Hwe");
+    const int position = app.w.UD_Traj_Hwe.position;
+    for (QWidget* w : {static_cast<QWidget*>(upDown), static_cast<QWidget*>(upDown->upButton())})
+        EXPECT_FALSE(wheel(w));
+    QApplication::processEvents();
+    EXPECT_EQ(text("LE_Traj_Hwe"), "12,0");
+    EXPECT_EQ(app.w.UD_Traj_Hwe.position, position);
+    EXPECT_EQ(upDown->position(), position);
 }
 
 TEST_F(MainWindowTest, AboutPanelIsCentredOverThePagesAndClosesEitherWay) {
