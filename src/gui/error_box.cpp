@@ -12,10 +12,14 @@ bool MessageErrorBox::showError(const QString& text) {
     // bar's close button would then end the program and lose unsaved work. Only a press on
     // Abort ends it; any other way of dismissing the box means OK.
     box.setEscapeButton(QMessageBox::Ok);
+    const auto aborted = [&box] { return box.clickedButton() == box.button(QMessageBox::Abort); };
+    // Told as soon as the box has hidden, before the window system can hand the activation
+    // back to the window.
+    QObject::connect(&box, &QMessageBox::finished, &box, [this, aborted] {
+        if (!aborted() && modalClosed_) modalClosed_();
+    });
     box.exec();
-    const bool abort = box.clickedButton() == box.button(QMessageBox::Abort);
-    if (!abort && modalClosed_) modalClosed_();
-    return abort;
+    return aborted();
 }
 
 } // namespace kretos::gui

@@ -19,7 +19,8 @@ public:
 // The real box: a critical message box with OK and Abort, titled like the window.
 class MessageErrorBox : public ErrorBox {
 public:
-    // modalClosed runs when the box has closed and its window gets the activation back.
+    // modalClosed runs as soon as the box has closed without Abort, before its window gets
+    // the activation back.
     MessageErrorBox(QWidget* parent, std::function<void()> modalClosed)
         : parent_(parent), modalClosed_(std::move(modalClosed)) {}
     bool showError(const QString& text) override;
