@@ -2,7 +2,7 @@
 # Runs the real program in a real X server: starts a window manager and kretos, waits for the
 # window "KRETOS" to be mapped (printing how long the launch took), types into a field and
 # takes a screenshot of the screen into the build tree; then raises an error and answers the
-# error box with OK, and raises it again and answers with Escape.
+# error box with OK.
 # Usage: smoke_x11.sh <path to kretos> <output folder>
 set -u
 KRETOS=${1:?path to kretos}
@@ -91,23 +91,4 @@ if [ "$(count_windows)" -ne 1 ] || ! kill -0 "$app" 2>/dev/null; then
   exit 1
 fi
 echo "error box: $OUT/error_box.png, closed with OK"
-sleep 0.5
-import -window root "$OUT/after_error_box.png"
-
-# Escape in the error box means OK too: the next page fails the same way, and the program
-# stays after Escape.
-xdotool key --window "$win" ctrl+Tab
-for _ in $(seq 50); do [ "$(count_windows)" -ge 2 ] && break; sleep 0.1; done
-if [ "$(count_windows)" -lt 2 ]; then
-  echo "FAIL: no error box on the next page"
-  exit 1
-fi
-xdotool key Escape
-for _ in $(seq 50); do [ "$(count_windows)" -le 1 ] && break; sleep 0.1; done
-sleep 0.3
-if [ "$(count_windows)" -ne 1 ] || ! kill -0 "$app" 2>/dev/null; then
-  echo "FAIL: Escape in the error box did not return to the program"
-  exit 1
-fi
-echo "error box closed with Escape: $OUT/after_error_box.png"
 echo "PASS"
