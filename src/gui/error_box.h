@@ -1,6 +1,7 @@
 #pragma once
 // The top-level error box: shown when an error escapes a handler, after the window shows what
-// the handler had already written. OK returns to the program, Abort ends it.
+// the handler had already written. Abort ends the program; OK, Escape or closing the box
+// returns to it.
 #include <QString>
 #include <functional>
 
@@ -18,7 +19,8 @@ public:
 // The real box: a critical message box with OK and Abort, titled like the window.
 class MessageErrorBox : public ErrorBox {
 public:
-    // modalClosed runs when the box has closed and its window gets the activation back.
+    // modalClosed runs as soon as the box has closed without Abort, before its window gets
+    // the activation back.
     MessageErrorBox(QWidget* parent, std::function<void()> modalClosed)
         : parent_(parent), modalClosed_(std::move(modalClosed)) {}
     bool showError(const QString& text) override;

@@ -23,6 +23,11 @@ QWidget* FormWidgets::find(const std::string& name) const {
     return it == byName.end() ? nullptr : it->second;
 }
 
+void nameAfterLabel(QWidget* control, QLabel* label) {
+    label->setBuddy(control);
+    control->setAccessibleName(accessibleCaption(label->text()));
+}
+
 void FormBuilder::add(Control& c, QWidget* widget) {
     if (widget->objectName().isEmpty()) widget->setObjectName(QString::fromUtf8(c.name));
     if (!c.hint.empty()) widget->setToolTip(qs(c.hint));

@@ -71,6 +71,10 @@ private:
     FormWidgets& form;
 };
 
+// Ties a caption label to the control it names: the label's buddy, and its caption as the
+// control's accessible name.
+void nameAfterLabel(QWidget* control, QLabel* label);
+
 // The pages, the about panel and the report panel, each in its own file.
 void buildProjectPage(FormBuilder& b, QWidget* page);
 void buildPipePage(FormBuilder& b, QWidget* page);

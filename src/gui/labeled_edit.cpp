@@ -11,6 +11,7 @@ LabeledEdit::LabeledEdit(const QString& name, const QString& caption, QWidget* p
     label_->setObjectName(name + QStringLiteral("_caption"));
     label_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label_->setBuddy(edit_);
+    if (!caption.isEmpty()) edit_->setAccessibleName(accessibleCaption(caption));
     // The field's own text is all the key filter lets in; no input method composes around it.
     edit_->setAttribute(Qt::WA_InputMethodEnabled, false);
 }
@@ -26,6 +27,7 @@ void LabeledEdit::place(int editLeft, int top, int editWidth, int height) {
 void LabeledEdit::setCaption(const QString& caption) {
     if (label_->text() == caption) return;
     label_->setText(caption);
+    if (!caption.isEmpty()) edit_->setAccessibleName(accessibleCaption(caption));
     relayout();
 }
 
@@ -37,6 +39,12 @@ void LabeledEdit::relayout() {
     label_->setGeometry(0, 0, captionWidth, height_);
     edit_->setGeometry(editLeft_ - left, 0, editWidth_, height_);
     label_->setVisible(captionWidth > 0);
+}
+
+QString accessibleCaption(const QString& caption) {
+    QString name = caption.trimmed();
+    if (name.endsWith(QLatin1Char(':'))) name = name.chopped(1).trimmed();
+    return name;
 }
 
 void makeResultField(QLineEdit* edit) {

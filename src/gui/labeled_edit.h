@@ -23,6 +23,8 @@ public:
     // Places the edit at (editLeft, top) in the parent with the given size; the caption
     // ends kCaptionGap pixels to its left and the widget covers no more than both.
     void place(int editLeft, int top, int editWidth, int height = 21);
+    // The caption, which is also the edit's accessible name; an edit without a caption keeps
+    // the name it was given.
     void setCaption(const QString& caption);
 
 private:
@@ -32,6 +34,11 @@ private:
     QLineEdit* edit_;
     int editLeft_ = 0, top_ = 0, editWidth_ = 60, height_ = 21;
 };
+
+// The name assistive technology announces for a control captioned caption: the caption
+// without the spaces around it and without a closing colon ("Przykrycie [m]: " -> "Przykrycie
+// [m]").
+QString accessibleCaption(const QString& caption);
 
 // A result field: read-only, on the window colour, reached by the mouse but not by Tab.
 void makeResultField(QLineEdit* edit);

@@ -20,6 +20,7 @@
 #include "qt_dialogs.h"
 #include "translations.h"
 #include "up_down.h"
+#include "wheel_guard.h"
 #include "widget_sync.h"
 
 namespace kretos::gui {
@@ -51,6 +52,7 @@ MainWindow::MainWindow(App& app, Dialogs* dialogs, QWidget* parent)
     sync_ = std::make_unique<WidgetSync>(app_, form_, pages_, clientArea_);
     connectControls();
     watchFocus();
+    takeWheelOnlyWithFocus(this);
     sync_->copyOut();
     // Typing starts in the first field of the page the window opens on.
     if (QWidget* first = form_.find("LE_Dz")) first->setFocus();
@@ -76,7 +78,7 @@ void MainWindow::setDialogs(Dialogs* dialogs) {
 void MainWindow::setErrorBox(ErrorBox* box) {
     if (!box) {
         if (!ownErrorBox_)
-            ownErrorBox_ = std::make_unique<MessageErrorBox>(this, [this] { modalClosed(); });
+            ownErrorBox_ = std::make_unique<MessageErrorBox>(this, [this] { errorBoxClosed(); });
         box = ownErrorBox_.get();
     }
     errorBox_ = box;
@@ -225,6 +227,19 @@ void MainWindow::modalClosed() {
         DomyslnaZakladka(app_);
     else
         runEvent([this] { DomyslnaZakladka(app_); });
+}
+
+void MainWindow::errorBoxClosed() {
+    // The error box is the exception among the program's boxes: the page stays as the user's
+    // action left it. Were the pipe page selected again, a trajectory field that cannot be read
+    // could never be corrected, as every visit to its page raises the error anew. Only the
+    // activation the window gets back from the box is absorbed; the very first one still sets
+    // the window up.
+    if (!app_.firstActivationDone) {
+        modalClosed();
+        return;
+    }
+    activationHandled_.start();
 }
 
 bool MainWindow::event(QEvent* e) {

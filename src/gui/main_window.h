@@ -77,6 +77,7 @@ private:
     QWidget* pageOf(const QWidget* widget) const;
     void closeFromMenu();
     void modalClosed();
+    void errorBoxClosed();
 
     App& app_;
     std::unique_ptr<Dialogs> ownDialogs_;
@@ -94,7 +95,7 @@ private:
     bool inEvent_ = false;
     bool errorPending_ = false;       // an error box is due: the current action is abandoned
     QPointer<QWidget> lastFocus_;     // the widget that had the focus last
-    QElapsedTimer activationHandled_; // since a closing dialog gave the activation back
+    QElapsedTimer activationHandled_; // since a closing box or dialog gave the activation back
 };
 
 } // namespace kretos::gui

@@ -1,8 +1,10 @@
 // Page "Dane wyjściowe": pipe and installation data, the allowable bending stress with the
 // three minimum-bend-radius rules, the soil type and the ballast.
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 
 #include "form_builder.h"
 #include "labeled_edit.h"
@@ -23,10 +25,17 @@ constexpr int kRowStep = 24;
 void listWithLabel(FormBuilder& b, QWidget* box, Control& label, Control& list, int left, int top,
                    int width) {
     constexpr int kHeight = 22, kGap = 5;
-    b.combo(box, list, left, top, width, kHeight);
+    QComboBox* combo = b.combo(box, list, left, top, width, kHeight);
     QLabel* l = b.label(box, label, 0, top, -1, kHeight);
     l->move(left - kGap - l->width(), top);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    nameAfterLabel(combo, l);
+}
+
+// A radio button without a caption of its own is named after the rule heading and its row.
+void nameRadio(QRadioButton* radio, const Control& heading, const Control& row) {
+    radio->setAccessibleName(accessibleCaption(qs(heading.text)) + QStringLiteral(": ") +
+                             accessibleCaption(qs(row.caption)));
 }
 
 } // namespace
@@ -53,9 +62,9 @@ void buildPipePage(FormBuilder& b, QWidget* page) {
     b.result(box, w.LE_Praktyki, 289, 170, 60);
     b.result(box, w.LE_dopuszczNZ, 289, 202, 60);
     b.result(box, w.LE_DCA, 289, 234, 60);
-    b.radio(box, w.RB_praktyki, 357, 174);
-    b.radio(box, w.RB_Nzd, 357, 206);
-    b.radio(box, w.RB_DCA, 357, 238);
+    nameRadio(b.radio(box, w.RB_praktyki, 357, 174), w.L_Wynika, w.LE_Praktyki);
+    nameRadio(b.radio(box, w.RB_Nzd, 357, 206), w.L_Wynika, w.LE_dopuszczNZ);
+    nameRadio(b.radio(box, w.RB_DCA, 357, 238), w.L_Wynika, w.LE_DCA);
     listWithLabel(b, box, w.L_Grunt_DCA, w.CB_Grunt_DCA, 202, 266, 185);
     b.button(box, w.B_Obl_DNZ, 288, 304, 84, 25);
 

@@ -1,7 +1,9 @@
 // Page "Analiza naprężeń": the installation-stress grid (points B to E and the limits), the
 // status line and "OBLICZ", and the operating-stress inputs and results.
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 
 #include "form_builder.h"
 #include "labeled_edit.h"
@@ -62,9 +64,16 @@ void buildStressPage(FormBuilder& b, QWidget* page) {
     b.text(inst, QStringLiteral("Kryterium naprężeń lączonych"), 4, 176, kCaptionRight - 4, 15,
            right);
     for (const Row& r : rows) {
-        b.text(inst, QString::fromUtf8(r.caption), 4, r.top, kCaptionRight - 4, 21, right);
-        for (int c = 0; c < 5; ++c)
-            if (r.cells[c]) b.result(inst, *r.cells[c], cell(c), r.top, kCellWidth);
+        const QString caption = QString::fromUtf8(r.caption);
+        b.text(inst, caption, 4, r.top, kCaptionRight - 4, 21, right);
+        for (int c = 0; c < 5; ++c) {
+            if (!r.cells[c]) continue;
+            // A cell is announced by its row and column: "Naprężenie rozciągające [MPa] –
+            // Punkt B".
+            LabeledEdit* field = b.result(inst, *r.cells[c], cell(c), r.top, kCellWidth);
+            field->edit()->setAccessibleName(accessibleCaption(caption) + QStringLiteral(" – ") +
+                                             QString::fromUtf8(columns[c]));
+        }
     }
 
     b.status(box, w.LE_Naprez_Status, 8, 290, 535, 23);
@@ -82,8 +91,9 @@ void buildStressPage(FormBuilder& b, QWidget* page) {
     QLabel* vehicles = b.text(oper, QStringLiteral("Pojazdy:"), 8, vehiclesTop,
                               kEditLeft + kEditWidth - kVehiclesWidth - 5 - 8, 21, right);
     vehicles->setToolTip(qs(w.CB_pojazdyObc.hint));
-    b.combo(oper, w.CB_pojazdyObc, kEditLeft + kEditWidth - kVehiclesWidth, vehiclesTop,
-            kVehiclesWidth, 21);
+    nameAfterLabel(b.combo(oper, w.CB_pojazdyObc, kEditLeft + kEditWidth - kVehiclesWidth,
+                           vehiclesTop, kVehiclesWidth, 21),
+                   vehicles);
     for (Control* c : {&w.LE_NaprTermiczne, &w.LE_sumObcRury, &w.LE_NaprObwodObc, &w.LE_NaprScinObc,
                        &w.LE_NaprScin, &w.LE_DopNapObwod, &w.LE_DopNaprScin})
         b.result(oper, *c, kEditLeft, kTop + kStep * i++, kEditWidth);

@@ -101,7 +101,8 @@ void buildTrajectoryPage(FormBuilder& b, QWidget* page) {
         const int top = 218 + i * kRowStep;
         QLabel* l = b.label(box, *captions[i], 4, top, kProbeEditLeft - 5 - 4, kEditHeight);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        b.readOut(box, *readOuts[i], kProbeEditLeft, top, kProbeEditWidth);
+        // The caption changes with the segment; as the read-out's buddy it names it all along.
+        l->setBuddy(b.readOut(box, *readOuts[i], kProbeEditLeft, top, kProbeEditWidth));
     }
 
     // Slider and picture; their sizes follow the window in every recomputation.

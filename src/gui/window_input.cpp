@@ -83,7 +83,11 @@ bool MainWindow::fieldKey(QLineEdit* edit, QKeyEvent* key) {
     else
         return false; // a key that types nothing (modifiers, function keys)
 
-    const KeyResult r = filterKey(*field, edit->text().toStdString(), ch, app_.fmt);
+    // The key filter judges the text as it will be: a typed character replaces the selection.
+    QString kept = edit->text();
+    if (ch != kBackspace && ch != kEnter && edit->hasSelectedText())
+        kept.remove(edit->selectionStart(), edit->selectionLength());
+    const KeyResult r = filterKey(*field, kept.toStdString(), ch, app_.fmt);
     switch (r.action) {
     case KeyResult::Pass:
         if (ch == kBackspace) return false;

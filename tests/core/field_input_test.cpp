@@ -33,6 +33,29 @@ TEST(KeyFilter, OneDecimalSeparatorDigitsAndMinusOnlyInTemperatures) {
     EXPECT_EQ(filterKey(*findField("LE_Dz"), "1", 3 /* Ctrl+C */, {}).action, KeyResult::Discard);
 }
 
+// The separator rule reads the text that stays beside the typed character (the gui leaves out
+// the selection the character replaces).
+TEST(KeyFilter, SeparatorIsJudgedOnTheKeptText) {
+    struct Case {
+        const char* field;
+        const char* kept;
+        char32_t ch;
+        KeyResult::Action action;
+    };
+    for (const Case c : {Case{"LE_WspPoissona", "", U',', KeyResult::Pass},
+                         Case{"LE_WspPoissona", "0,", U'.', KeyResult::Discard},
+                         Case{"LE_WspPoissona", "0300", U'.', KeyResult::Pass},
+                         Case{"LE_TempMont", "-", U',', KeyResult::Pass},
+                         Case{"LE_TempMont", "-5,5", U'-', KeyResult::Pass},
+                         Case{"LE_Dz", "", U'-', KeyResult::Discard}}) {
+        const KeyResult r = filterKey(*findField(c.field), c.kept, c.ch, {});
+        EXPECT_EQ(r.action, c.action) << c.field << " kept \"" << c.kept << "\"";
+        if (r.action == KeyResult::Pass && c.ch != U'-') {
+            EXPECT_EQ(r.insert, ",");
+        }
+    }
+}
+
 TEST(KeyFilter, EnterFollowsTheFocusChains) {
     struct Case {
         const char* from;

@@ -21,6 +21,49 @@ TEST_F(FieldInputTest, TypedSeparatorBecomesTheLocalesOneAndOnlyOneIsAccepted) {
     EXPECT_EQ(text("LE_GrS"), "12,5");
 }
 
+// A typed key replaces the selection, so the filter judges the text that stays beside it.
+TEST_F(FieldInputTest, KeysTypedOverASelectionAreJudgedOnTheResultingText) {
+    struct Case {
+        int page;
+        const char* field;
+        const char* before;
+        int selStart, selLength; // selLength 0: the cursor at selStart
+        const char* keys;
+        const char* after;
+    };
+    const Case cases[] = {
+        {1, "LE_WspPoissona", "0,300", 0, 5, ",5", ",5"},     // the whole text
+        {1, "LE_GrS", "12,5", 2, 2, ".3", "12,3"},            // over the separator
+        {1, "LE_WspPoissona", "0,300", 2, 3, ",7", "0,7"},    // separator stays outside
+        {1, "LE_WspPoissona", "0,300", 5, 0, ",7", "0,3007"}, // no selection
+        {1, "LE_CisnHK", "70,00", 0, 5, "-2.5", "2,5"},       // no minus outside temperatures
+        {3, "LE_TempMont", "20", 0, 2, "-5", "-5"},           // minus over the whole text
+        {3, "LE_TempEkspl", "-5,5", 1, 3, ",2", "-,2"},       // separator in a temperature
+        {3, "LE_TempEkspl", "-5,5", 0, 1, "-", "-5,5"},       // minus over a minus
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field + std::string(" ") + c.before + " " + c.keys);
+        showPage(c.page);
+        QLineEdit* e = edit(c.field);
+        click(e);
+        e->setText(QString::fromUtf8(c.before));
+        if (c.selLength > 0)
+            e->setSelection(c.selStart, c.selLength);
+        else
+            e->setCursorPosition(c.selStart);
+        QTest::keyClicks(e, QString::fromUtf8(c.keys));
+        EXPECT_EQ(e->text(), QString::fromUtf8(c.after));
+    }
+    // Poisson's ratio typed over the whole text keeps its separator.
+    showPage(1);
+    click("LE_WspPoissona");
+    QTest::keyClick(edit("LE_WspPoissona"), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit("LE_WspPoissona"), ",5");
+    leaveTo("LE_Dz");
+    EXPECT_EQ(text("LE_WspPoissona"), "0,500");
+    EXPECT_TRUE(errors.texts.empty());
+}
+
 TEST_F(FieldInputTest, PointLocaleTurnsACommaIntoAPoint) {
     app.fmt.decimalSeparator = ".";
     typeInto("LE_WspTarcia", "0,25");

@@ -4,27 +4,11 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QTabWidget>
-#include <QTimer>
 
 #include "window_fixture.h"
 
 namespace kretos::gui::testing {
 namespace {
-
-// Calls answer with the modal box or dialog as soon as one is shown. The watch ends with its
-// owner (the test's window), so a box that never came cannot be answered by a later test.
-void whenModal(QObject* owner, std::function<void(QWidget*)> answer) {
-    auto* timer = new QTimer(owner);
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            timer->stop();
-            timer->deleteLater();
-            answer(modal);
-        }
-    });
-    timer->start();
-}
 
 // Types a path into the file dialog's name field, as a user does.
 void typeFileName(QFileDialog* dialog, const QString& path) {

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <deque>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -60,6 +61,10 @@ public:
         return answerAbort;
     }
 };
+
+// Calls answer with the modal box or dialog as soon as one is shown. The watch ends with its
+// owner (the test's window), so a box that never came cannot be answered by a later test.
+void whenModal(QObject* owner, std::function<void(QWidget*)> answer);
 
 class WindowTest : public ::testing::Test {
 protected:

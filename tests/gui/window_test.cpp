@@ -1,17 +1,25 @@
 // Window-level behaviour: layout on resize, activation, the about panel, help, closing, the
 // error box, the dialogs' filters and a start without translations.
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QLabel>
 #include <QMenuBar>
 #include <QTabWidget>
+#include <QToolButton>
+#include <QWheelEvent>
 
 #include "about_panel.h"
+#include "input/field_table.h"
+#include "labeled_edit.h"
 #include "qt_dialogs.h"
 #include "report/report_objects.h"
 #include "translations.h"
+#include "up_down.h"
 #include "window_fixture.h"
 
 namespace kretos::gui::testing {
@@ -89,6 +97,114 @@ TEST_F(MainWindowTest, ReactivationSelectsThePipePageAndKeepsObstacles) {
     QTRY_COMPARE(pages()->currentIndex(), 1);
     EXPECT_EQ(app.Przeszkody.entries().size(), 1u);
     EXPECT_EQ(app.Przeszkody.entries()[0].odleg, 100.0);
+}
+
+// Scrolling past a list or an up-down the user did not click changes nothing: the wheel goes on
+// to the parent. With the focus, a list follows the wheel as before.
+TEST_F(MainWindowTest, ListsAndUpDownsTakeTheWheelOnlyWithTheFocus) {
+    const auto wheel = [](QWidget* w) {
+        const QPointF at = w->rect().center();
+        QWheelEvent e(at, w->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w, &e);
+        return e.isAccepted();
+    };
+    struct Case {
+        int page;
+        const char* list;
+        const char* otherField; // where the focus is when the wheel turns over the list
+        QString next;           // the item the wheel selects with the focus
+    };
+    const Case cases[] = {{1, "CB_Grunt_DCA", "LE_Dz", "Piaski średnio zagęszczone"},
+                          {1, "CB_balast", "LE_Dz", "tak"},
+                          {3, "CB_pojazdyObc", "LE_TempMont", "samochody"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list);
+        showPage(c.page);
+        auto* list = widget<QComboBox>(c.list);
+        EXPECT_NE(list->focusPolicy(), Qt::WheelFocus); // the wheel gives no focus
+        click(c.otherField);
+        EXPECT_FALSE(wheel(list));
+        EXPECT_EQ(list->currentIndex(), 0);
+        list->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(list->hasFocus());
+        wheel(list);
+        EXPECT_EQ(list->currentText(), c.next);
+    }
+    // The ballast chosen with the wheel is a choice like any other: the liquid becomes available.
+    EXPECT_TRUE(window.control("CB_cieczbalast")->isEnabled());
+
+    showPage(2);
+    click("LE_Traj_L");
+    auto* upDown = widget<UpDown>("UD_Traj_Hwe");
+    const int position = app.w.UD_Traj_Hwe.position;
+    for (QWidget* w : {static_cast<QWidget*>(upDown), static_cast<QWidget*>(upDown->upButton())})
+        EXPECT_FALSE(wheel(w));
+    QApplication::processEvents();
+    EXPECT_EQ(text("LE_Traj_Hwe"), "12,0");
+    EXPECT_EQ(app.w.UD_Traj_Hwe.position, position);
+    EXPECT_EQ(upDown->position(), position);
+}
+
+// Assistive technology announces each control by its caption, a stress grid cell by its row and
+// column, so it (and an automated check of the window) can address it.
+TEST_F(MainWindowTest, ControlsAreNamedForAssistiveTechnology) {
+    // What a screen reader reads: the accessible name (for a list Qt's interface reads the
+    // chosen item; the name is the list's own property).
+    const auto announced = [this](const char* control) {
+        QWidget* w = window.control(control);
+        if (!w) return QStringLiteral("(no widget)");
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+        EXPECT_NE(a, nullptr) << control;
+        if (a && !qobject_cast<QComboBox*>(w)) {
+            EXPECT_EQ(a->text(QAccessible::Name).toStdString(), w->accessibleName().toStdString())
+                << control;
+        }
+        return w->accessibleName();
+    };
+    const QString rule = QStringLiteral("Zastosuj minimalny promień gięcia [m] wynikający z: ");
+    const std::pair<const char*, QString> cases[] = {
+        {"RB_praktyki", rule + "praktyki"},
+        {"RB_Nzd", rule + "dopuszczalngo naprężenia zginającego"},
+        {"RB_DCA", rule + "wytycznych DCA"},
+        {"LE_NaprRozcB", "Naprężenie rozciągające [MPa] – Punkt B"},
+        {"LE_NaprZginG", "Naprężenie zginające [MPa] – Graniczne"},
+        {"LE_CisnRoznE", "Ciśnienie różnicowe [kPa] – Punkt E"},
+        {"LE_NaprObwC", "Naprężenie obwodowe [MPa] – Punkt C"},
+        {"LE_NaprLaczRZB", "rozciągające + zginające [-] – Punkt B"},
+        {"LE_NaprLaczRZOD", "rozciąg. + zgin. + obwodowe [-] – Punkt D"},
+        {"LE_WspPoissona", "Współczynnik Poissona dla stali [-]"},
+        {"LE_TempMont", "Temp. montażu [°C]"},
+        {"LE_Traj_L", "Odległość FA [m] L="},
+        {"LE_DopNapZgin", "Dopuszczalne naprężenie zginające rury [MPa]"},
+        {"LE_Praktyki", "praktyki"},
+        {"CB_Grunt_DCA", "Rodzaj gruntu wg DCA"},
+        {"CB_balast", "Balastowanie"},
+        {"CB_cieczbalast", "Ciecz balastująca"},
+        {"CB_pojazdyObc", "Pojazdy"},
+    };
+    for (const auto& [control, name] : cases)
+        EXPECT_EQ(announced(control).toStdString(), name.toStdString()) << control;
+
+    // Every numeric input field is named after its caption.
+    for (const FieldSpec& f : inputFields()) {
+        if (!window.control(f.name)->isVisibleTo(&window)) continue; // hidden companions
+        EXPECT_EQ(announced(f.name).toStdString(),
+                  accessibleCaption(QString::fromUtf8(f.caption)).toStdString())
+            << f.name;
+    }
+    // Every cell of the stress grid has a name of its own.
+    QSet<QString> cells;
+    for (auto* e : window.control("GB_NaprInst")->findChildren<QLineEdit*>()) {
+        EXPECT_TRUE(e->accessibleName().contains(QStringLiteral(" – ")))
+            << e->objectName().toStdString();
+        cells.insert(e->accessibleName());
+    }
+    EXPECT_EQ(cells.size(), 29);
+    // A caption label is its control's buddy, also where the caption follows the probe.
+    auto* probe = qobject_cast<QLabel*>(window.control("L_OdlgOpis"));
+    ASSERT_NE(probe, nullptr);
+    EXPECT_EQ(probe->buddy(), window.control("E_odlgPokaz"));
 }
 
 TEST_F(MainWindowTest, AboutPanelIsCentredOverThePagesAndClosesEitherWay) {

@@ -43,7 +43,10 @@ set(phrases
   "kierunek przeciągania rury"
   "Ograniczenia programu"
   "Metody obliczeń i ich źródła"
-  "Odległość FA [m] L=")
+  "Odległość FA [m] L="
+  "Tylko ten przycisk kończy program"
+  "po błędzie odczytu dane w oknie pozostają bez zmian"
+  "program zachowuje wartość z pola i nie proponuje już przykrycia")
 foreach(phrase IN LISTS phrases)
   string(FIND "${text}" "${phrase}" at)
   if(at EQUAL -1)

@@ -7,7 +7,7 @@
 
 namespace kretos {
 
-KeyResult filterKey(const FieldSpec& field, std::string_view currentText, char32_t ch,
+KeyResult filterKey(const FieldSpec& field, std::string_view keptText, char32_t ch,
                     const FormatSettings& fs) {
     KeyResult r;
     if (ch >= U'0' && ch <= U'9') {
@@ -16,8 +16,8 @@ KeyResult filterKey(const FieldSpec& field, std::string_view currentText, char32
     } else if (ch == kBackspace) {
         r.action = KeyResult::Pass;
     } else if (ch == U',' || ch == U'.') {
-        // One decimal separator per field, whatever part of the text is selected.
-        if (currentText.find(fs.decimalSeparator) == std::string_view::npos) {
+        // One decimal separator per field, judged on the text as it will be.
+        if (keptText.find(fs.decimalSeparator) == std::string_view::npos) {
             r.action = KeyResult::Pass;
             r.insert = fs.decimalSeparator;
         }

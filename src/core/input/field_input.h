@@ -18,8 +18,11 @@ struct KeyResult {
 inline constexpr char32_t kBackspace = 8;
 inline constexpr char32_t kEnter = 13;
 
-// What a typed character does in a field holding currentText.
-KeyResult filterKey(const FieldSpec& field, std::string_view currentText, char32_t ch,
+// What a typed character does in a field. keptText is the field's text as it stays beside
+// the character: the whole text when nothing is selected, and without the selection when the
+// character replaces one, so a separator typed over a selection that holds the field's only
+// separator passes.
+KeyResult filterKey(const FieldSpec& field, std::string_view keptText, char32_t ch,
                     const FormatSettings& fs);
 
 // The exit step of a field that has one: default for an empty text, then its pattern.
