@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QString>
 
-#include "trajectory/canvas.h"
+#include "drawing/canvas.h"
 
 class QPainter;
 

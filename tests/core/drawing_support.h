@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/app.h"
-#include "trajectory/canvas.h"
+#include "drawing/canvas.h"
 #include "trajectory/profile_drawing.h"
 #include "trajectory/trajectory.h"
 

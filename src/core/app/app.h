@@ -8,7 +8,7 @@
 #include "app/globals.h"
 #include "app/window_state.h"
 #include "input/number_format.h"
-#include "trajectory/canvas.h"
+#include "drawing/canvas.h"
 #include "trajectory/obstacles.h"
 
 namespace kretos {
