@@ -165,7 +165,7 @@ void paintDimensions(Canvas& c, const Points& p) {
 void paintTexts(Canvas& c, const Globals& g, const Points& p) {
     const double S = g.skala;
     const int W = p.W, yDno = p.yDno;
-    c.fontSize(10);
+    c.fontSize(13); // a 10-point font at 96 dpi
     c.fontBold(true);
     c.textOut(38, p.yF - 18, "F");
     c.textOut(W - 47, p.yA - 18, "A");
@@ -174,7 +174,7 @@ void paintTexts(Canvas& c, const Globals& g, const Points& p) {
     c.textOut(p.xE - 5, yDno + 86, "E");
     c.textOut(p.xC - 4, yDno + 86, "C");
 
-    c.fontSize(8);
+    c.fontSize(11); // an 8-point font at 96 dpi
     c.fontBold(false);
     const int yNames = yDno + 65;
     c.textOut(kMargX + px(S * g.L5 * 0.5) - 5, yNames, "L5");
