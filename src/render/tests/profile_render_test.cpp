@@ -9,9 +9,9 @@
 #include <cstdlib>
 
 #include "app/app.h"
+#include "app/picture_layout.h"
 #include "canvas_painter.h"
 #include "trajectory/probe.h"
-#include "trajectory/profile_drawing.h"
 #include "trajectory/trajectory.h"
 
 namespace kretos {
