@@ -1,6 +1,6 @@
 #pragma once
-// Helpers of the project file tests: a scripted dialog fake that keeps the requests, a
-// temporary folder, file access and a comparison of two projects.
+// Helpers of the project file tests: a temporary folder, file access and a comparison of two
+// projects.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,28 +14,10 @@
 
 #include "app/app.h"
 #include "app/dialogs.h"
+#include "fake_dialogs.h"
 #include "project/project_records.h"
 
 namespace kretos::test {
-
-class ScriptedDialogs : public Dialogs {
-public:
-    std::vector<std::string> messages;
-    std::vector<FileDialogRequest> openRequests, saveRequests;
-    std::optional<std::string> openName, saveName;
-
-    void message(const std::string& text) override { messages.push_back(text); }
-    bool askYesNo(const std::string&, const std::string&) override { return false; }
-    std::optional<std::string> openFileName(const FileDialogRequest& r) override {
-        openRequests.push_back(r);
-        return openName;
-    }
-    std::optional<std::string> saveFileName(const FileDialogRequest& r) override {
-        saveRequests.push_back(r);
-        return saveName;
-    }
-    void openDocument(const std::string&) override {}
-};
 
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class TempDir {
