@@ -74,6 +74,7 @@ inline bool sameObstacles(const std::vector<Obstacle>& a, const std::vector<Obst
 // Every record of two projects, with the name of the first that differs.
 inline ::testing::AssertionResult sameProject(const ProjectData& a, const ProjectData& b) {
     const auto& records = projectRecords();
+    static const WindowState names;
     for (size_t i = 0; i < kRecordCount; ++i) {
         const RecordValue& x = a.records[i];
         const RecordValue& y = b.records[i];
@@ -99,7 +100,9 @@ inline ::testing::AssertionResult sameProject(const ProjectData& a, const Projec
         }
         if (!same)
             return ::testing::AssertionFailure()
-                   << "record " << i + 1 << " (" << records[i].control << ") differs";
+                   << "record " << i + 1 << " ("
+                   << (records[i].control ? (names.*records[i].control).name : "Przeszkody")
+                   << ") differs";
     }
     return ::testing::AssertionSuccess();
 }
