@@ -144,6 +144,9 @@ TEST(Events, BindingTableRowsFitTheirControls) {
         case ControlEvent::Exit:
         case ControlEvent::Enter:
             return kind != ControlKind::Label && kind != ControlKind::Form;
+        case ControlEvent::Resize:
+        case ControlEvent::Activate:
+            return kind == ControlKind::Form;
         }
         return false;
     };
