@@ -22,6 +22,7 @@
 #include "math/errors.h"
 #include "project/project_menu.h"
 #include "project/project_reader.h"
+#include "app/picture_layout.h"
 #include "trajectory/profile_drawing.h"
 
 namespace {
@@ -87,6 +88,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     setDrawingWidth(app, width);
     if (batch::computeEverything(app, &*project)) return 0; // stopped: nothing to check
     requireFiniteWrites(app, opened, "flow");
+    // The picture the batch tool writes, at the fuzzed width.
+    if (paintProfile(app.g, app.Przeszkody, width).ops.empty()) std::abort();
 
     // The probe at the ends and at three fuzzed positions of the slider.
     const int M = app.w.TrackBar1.maximum;

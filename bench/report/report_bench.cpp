@@ -16,7 +16,7 @@
 #include "report_fonts.h"
 #include "report_generation.h"
 #include "report_output.h"
-#include "trajectory/profile_drawing.h"
+#include "app/picture_layout.h"
 
 namespace {
 

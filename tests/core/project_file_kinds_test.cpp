@@ -39,7 +39,7 @@ TEST_P(OpenFileKinds, OnlyARegularFileWithAProjectOpens) {
     EXPECT_EQ(readProjectFile(path).status, GetParam().status);
 
     // The window's "Otwórz projekt" uses the same reader: a refused file changes nothing.
-    test::ScriptedDialogs dialogs;
+    kretos::testing::FakeDialogs dialogs;
     App app{&dialogs};
     app.w.LE_Dz.text = "111,1";
     dialogs.openName = path;
@@ -107,7 +107,7 @@ TEST_P(SaveTargets, ReplacesOnlyAWritableRegularFile) {
     const fs::file_status before = fs::symlink_status(path);
     const std::string oldBytes = fs::is_regular_file(before) ? test::readBytes(path) : "";
 
-    test::ScriptedDialogs dialogs;
+    kretos::testing::FakeDialogs dialogs;
     App app{&dialogs};
     dialogs.saveName = path;
     Menu_Zapisz(app);

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
+#include <QSlider>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -16,6 +17,7 @@
 #include "about_panel.h"
 #include "input/field_table.h"
 #include "labeled_edit.h"
+#include "app/bindings.h"
 #include "qt_dialogs.h"
 #include "report/report_objects.h"
 #include "translations.h"
@@ -381,6 +383,36 @@ TEST(StartUp, WithoutTheLangFolderTheWindowStartsWithItsOwnTexts) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_EQ(window.windowTitle(), "KRETOS");
     EXPECT_EQ(qobject_cast<QLineEdit*>(window.control("LE_Traj_L2"))->text(), "64,5");
+}
+
+// Every click, change and step of the binding table reaches the core from its widget.
+TEST_F(MainWindowTest, EveryBoundClickChangeAndStepHasItsWidgetSignal) {
+    for (const ControlBinding& b : controlBindings()) {
+        const Control& c = app.w.*b.control;
+        QWidget* widget = window.control(c.name);
+        ASSERT_TRUE(widget) << c.name;
+        const bool button = qobject_cast<QAbstractButton*>(widget) != nullptr ||
+                            qobject_cast<CloseLabel*>(widget) != nullptr;
+        const bool changes = qobject_cast<QComboBox*>(widget) != nullptr ||
+                             qobject_cast<QSlider*>(widget) != nullptr ||
+                             qobject_cast<QTabWidget*>(widget) != nullptr;
+        switch (b.event) {
+        case ControlEvent::Click:
+            EXPECT_TRUE(button) << c.name;
+            break;
+        case ControlEvent::Change:
+            EXPECT_TRUE(changes) << c.name;
+            break;
+        case ControlEvent::Step:
+            EXPECT_TRUE(qobject_cast<UpDown*>(widget)) << c.name;
+            break;
+        case ControlEvent::Exit:
+        case ControlEvent::Enter:
+        case ControlEvent::Resize:
+        case ControlEvent::Activate:
+            break;
+        }
+    }
 }
 
 } // namespace
