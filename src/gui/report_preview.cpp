@@ -112,6 +112,13 @@ ReportPreview::ReportPreview(std::shared_ptr<const PagedDocument> document, Dial
         return dialog.exec() == QDialog::Accepted;
     };
     askPageSetup_ = [this](QPrinter& printer) {
+        // Without a printer of the system Qt prints to a PDF file, and its page set-up dialog
+        // refuses to open for that: say why instead of doing nothing.
+        if (printer.outputFormat() != QPrinter::NativeFormat) {
+            dialogs_.message("Nie znaleziono drukarki systemowej. Ustawienia strony są dostępne "
+                             "po zainstalowaniu drukarki.");
+            return false;
+        }
         QPageSetupDialog dialog(&printer, this);
         dialog.setWindowTitle(QStringLiteral("Ustawienia strony"));
         return dialog.exec() == QDialog::Accepted;

@@ -171,6 +171,15 @@ TEST_F(ReportPreviewTest, ZoomStepsTheBoxAndCtrlWheel) {
     EXPECT_LT(preview->zoomPercent(), 200);
 }
 
+TEST_F(ReportPreviewTest, PageSetUpWithoutAPrinterSaysWhy) {
+    if (preview->printer().outputFormat() == QPrinter::NativeFormat)
+        GTEST_SKIP() << "this machine has a printer: the system's page set-up dialog would open";
+    action("UstawieniaStrony")->trigger();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_NE(dialogs.messages[0].find("Nie znaleziono drukarki systemowej"), std::string::npos);
+    EXPECT_EQ(preview->pageCount(), 3);
+}
+
 TEST_F(ReportPreviewTest, EscapeClosesThePreview) {
     QTest::keyClick(preview->view(), Qt::Key_Escape);
     EXPECT_FALSE(preview->isVisible());
