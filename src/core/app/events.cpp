@@ -51,11 +51,7 @@ void DomyslnaZakladka(App& app) {
 }
 
 void Pom_OprogramieClick(App& app) {
-    const Geometry& page = app.w.TabDaneProj.geometry;
-    Geometry& panel = app.w.P_Oprogramie.geometry;
-    panel.top = roundHalfEven(page.height * 0.5 - panel.height * 0.5);
-    panel.left = roundHalfEven(page.width * 0.5 - panel.width * 0.5);
-    app.w.P_Oprogramie.visible = true;
+    showPanelCentred(app, app.w.P_Oprogramie);
 }
 
 void L_ZamknijOprogClick(App& app) {

@@ -37,4 +37,11 @@ void CentrujNaEkranie(App& app) {
         roundHalfEven(pageW * 0.5 - w.GB_Trajektoria.geometry.width * 0.5);
 }
 
+void showPanelCentred(App& app, Control& panel) {
+    const Geometry& page = app.w.TabDaneProj.geometry;
+    panel.geometry.top = roundHalfEven(page.height * 0.5 - panel.geometry.height * 0.5);
+    panel.geometry.left = roundHalfEven(page.width * 0.5 - panel.geometry.width * 0.5);
+    panel.visible = true;
+}
+
 } // namespace kretos

@@ -7,13 +7,7 @@
 namespace kretos {
 
 void R_SkladRapClick(App& app) {
-    // Centred on the first tab page, not on the whole window.
-    const Geometry& page = app.w.TabDaneProj.geometry;
-    Geometry& panel = app.w.P_SkladRaport.geometry;
-    panel.top = roundHalfEven(page.height * 0.5 - panel.height * 0.5);
-    panel.left = roundHalfEven(page.width * 0.5 - panel.width * 0.5);
-    // A panel made visible comes to the front (the gui raises it).
-    app.w.P_SkladRaport.visible = true;
+    showPanelCentred(app, app.w.P_SkladRaport);
 }
 
 void L_KrzyzykClick(App& app) {
