@@ -3,8 +3,8 @@
 
 #include "app/app.h"
 #include "app/events.h"
+#include "app/picture_layout.h"
 #include "trajectory/probe.h"
-#include "trajectory/profile_drawing.h"
 #include "trajectory/trajectory.h"
 
 namespace {

@@ -27,16 +27,17 @@ namespace {
 using namespace kretos;
 using namespace kretos::batch;
 
-// Writes image1 as PNG; fonts need a gui application, which runs off-screen unless a
-// platform is chosen.
-bool writePicture(const App& app, const std::string& path, int argc, char** argv) {
+// Writes the profile, `width` pixels wide, as PNG; fonts need a gui application, which runs
+// off-screen unless a platform is chosen.
+bool writePicture(const App& app, int width, const std::string& path, int argc, char** argv) {
 #ifdef KRETOS_BATCH_PICTURES
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     std::unique_ptr<QGuiApplication> gui;
     if (!QGuiApplication::instance()) gui = std::make_unique<QGuiApplication>(argc, argv);
-    return render::writeCanvasPng(app.image1, QString::fromStdString(path));
+    const Canvas picture = paintProfile(app.g, app.Przeszkody, width);
+    return render::writeCanvasPng(picture, QString::fromStdString(path));
 #else
-    (void)app, (void)path, (void)argc, (void)argv;
+    (void)app, (void)width, (void)path, (void)argc, (void)argv;
     return false;
 #endif
 }
@@ -84,14 +85,14 @@ int main(int argc, char** argv) {
     App app(&dialogs);
     app.fmt = separatorsFor(options.decimal.value_or(regional));
     app.g.PlikProjektu = options.project;
-    setDrawingWidth(app, options.pictureWidth);
     const std::optional<std::string> error = computeEverything(app, project.get());
 
     printFields(app, std::cout);
     std::cout.flush();
     int code = error ? ExitComputation : ExitDone;
     if (error) std::cerr << *error << "\n";
-    if (!options.profilePng.empty() && !writePicture(app, options.profilePng, argc, argv)) {
+    if (!options.profilePng.empty() &&
+        !writePicture(app, options.pictureWidth, options.profilePng, argc, argv)) {
         std::cerr << "Nie można zapisać pliku " << options.profilePng << "\n";
         if (code == ExitDone) code = ExitPictureFailed;
     }

@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QWidget>
 
-#include "trajectory/canvas.h"
+#include "drawing/canvas.h"
 
 namespace kretos::gui {
 

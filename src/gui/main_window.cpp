@@ -10,8 +10,11 @@
 #include <QSlider>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
+#include <utility>
 
 #include "about_panel.h"
+#include "app/bindings.h"
 #include "app/events.h"
 #include "error_box.h"
 #include "page_control.h"
@@ -145,33 +148,46 @@ void MainWindow::buildMenu() {
 }
 
 void MainWindow::connectControls() {
-    for (const char* name :
-         {"B_Obl_DNZ", "B_OblNapr", "B_WprowadzPrzeszk", "B_UsunPrzeszk", "B_NastepnaPrzesz",
-          "Button1", "CB_PolaczH", "CB_PolaczK", "B_ZatwierdzSkladRap"}) {
-        auto* button = form_.get<QAbstractButton>(name);
-        const std::string control = name;
-        connect(button, &QAbstractButton::clicked, this,
-                [this, control] { runEvent([this, control] { onClick(app_, control); }); });
+    // Every click, change and step the binding table names reaches the core as that event of
+    // that control; exits and entries come from the focus (window_input.cpp).
+    std::set<std::pair<const Control*, ControlEvent>> connected;
+    for (const ControlBinding& b : controlBindings()) {
+        const Control* control = &(app_.w.*b.control);
+        const ControlEvent event = b.event;
+        if (!connected.insert({control, event}).second) continue; // one connection a pair
+        auto run = [this, control, event](int argument = 0) {
+            runEvent(
+                [this, control, event, argument] { dispatch(app_, *control, event, argument); });
+        };
+        QWidget* widget = form_.find(control->name);
+        if (!widget) continue;
+        switch (event) {
+        case ControlEvent::Click:
+            if (auto* button = qobject_cast<QAbstractButton*>(widget))
+                connect(button, &QAbstractButton::clicked, this, [run] { run(); });
+            else if (auto* label = qobject_cast<CloseLabel*>(widget))
+                connect(label, &CloseLabel::clicked, this, [run] { run(); });
+            break;
+        case ControlEvent::Change:
+            if (auto* list = qobject_cast<QComboBox*>(widget))
+                connect(list, &QComboBox::activated, this, [run] { run(); });
+            else if (auto* slider = qobject_cast<QSlider*>(widget))
+                connect(slider, &QSlider::valueChanged, this, [run] { run(); });
+            else if (auto* tabs = qobject_cast<QTabWidget*>(widget))
+                connect(tabs, &QTabWidget::currentChanged, this, [run] { run(); });
+            break;
+        case ControlEvent::Step:
+            if (auto* upDown = qobject_cast<UpDown*>(widget))
+                connect(upDown, &UpDown::stepped, this, [run](int step) { run(step); });
+            break;
+        case ControlEvent::Exit:
+        case ControlEvent::Enter:
+            break;
+        }
     }
+    // "Generuj Raport" runs the window's report command, not a core handler.
     connect(form_.get<QAbstractButton>("B_GenerRaport"), &QAbstractButton::clicked, this,
             &MainWindow::generateReport);
-    for (const char* name : {"L_ZamknijOprog", "L_Krzyzyk"}) {
-        const std::string control = name;
-        connect(form_.get<CloseLabel>(name), &CloseLabel::clicked, this,
-                [this, control] { runEvent([this, control] { onClick(app_, control); }); });
-    }
-    connect(form_.get<QComboBox>("CB_balast"), &QComboBox::activated, this,
-            [this] { runEvent([this] { onListChange(app_, "CB_balast"); }); });
-    connect(form_.get<QSlider>("TrackBar1"), &QSlider::valueChanged, this,
-            [this] { runEvent([this] { onTrackBarChange(app_); }); });
-    for (const char* name : {"UD_Traj_Hwe", "UD_Traj_Hwy", "UD_Traj_KatWe", "UD_Traj_KatWy"}) {
-        const std::string control = name;
-        connect(form_.get<UpDown>(name), &UpDown::stepped, this, [this, control](int step) {
-            runEvent([this, control, step] { onUpDownClick(app_, control, step); });
-        });
-    }
-    connect(pages_, &QTabWidget::currentChanged, this,
-            [this] { runEvent([this] { onPageChange(app_); }); });
 }
 
 void MainWindow::watchFocus() {

@@ -75,6 +75,7 @@ private:
     void focusOut(QWidget* widget, QFocusEvent* e);
     void focusIn(QWidget* widget, QFocusEvent* e);
     QWidget* pageOf(const QWidget* widget) const;
+    const Control* controlOf(const QWidget* widget) const;
     void closeFromMenu();
     void modalClosed();
 

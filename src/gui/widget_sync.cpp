@@ -17,7 +17,6 @@
 #include "canvas_view.h"
 #include "labeled_edit.h"
 #include "page_control.h"
-#include "track_bar.h"
 #include "up_down.h"
 
 namespace kretos::gui {
@@ -48,10 +47,6 @@ void setGeometryIfChanged(QWidget* w, const QRect& r) {
 QRect rectOf(const Geometry& g) {
     return {g.left, g.top, g.width, g.height};
 }
-
-// Below the trajectory group box: the slider right under it, the scroll box under the slider.
-constexpr int kScrollBoxLeft = 4;
-constexpr int kBottomMargin = 4;
 
 } // namespace
 
@@ -230,24 +225,6 @@ void WidgetSync::copyOutBinding(Binding& b) {
     }
 }
 
-QRect WidgetSync::scrollBoxRect() const {
-    const Geometry& box = app_.w.ScrollBox1.geometry;
-    // The scroll box ends a few pixels above the page's bottom edge.
-    const int top =
-        app_.w.Form1.clientHeight - app_.pageControlFrame.height - box.height - kBottomMargin;
-    return {kScrollBoxLeft, top, box.width, box.height};
-}
-
-QRect WidgetSync::trackBarRect() const {
-    const Geometry& group = app_.w.GB_Trajektoria.geometry;
-    const QRect box = scrollBoxRect();
-    const int top = group.top + group.height + 1;
-    // The handle's middle stands over canvas column 42 + position, which the picture (2
-    // pixels left of the scroll box's client area) has at x = 40 + position.
-    const int left = box.left() + app_.scrollBoxFrame.left + 40 - TrackBar::kHandleCentre;
-    return {left, top, app_.w.TrackBar1.geometry.width, std::max(12, box.top() - 1 - top)};
-}
-
 void WidgetSync::copyOutGeometry() {
     WindowState& w = app_.w;
     setGeometryIfChanged(pages_, rectOf(w.PageControl1.geometry));
@@ -255,7 +232,8 @@ void WidgetSync::copyOutGeometry() {
                        &w.P_Oprogramie, &w.P_SkladRaport})
         if (QWidget* widget = form_.find(c->name))
             setGeometryIfChanged(widget, rectOf(c->geometry));
-    if (QWidget* tb = form_.find("TrackBar1")) setGeometryIfChanged(tb, trackBarRect());
+    if (QWidget* tb = form_.find("TrackBar1"))
+        setGeometryIfChanged(tb, rectOf(w.TrackBar1.geometry));
 }
 
 void WidgetSync::copyOutPicture() {
@@ -270,7 +248,7 @@ void WidgetSync::copyOutPicture() {
     const bool bar = box.clientWidth < box.geometry.width - app_.scrollBoxFrame.width;
     const Qt::ScrollBarPolicy policy = bar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
     if (scroll->verticalScrollBarPolicy() != policy) scroll->setVerticalScrollBarPolicy(policy);
-    setGeometryIfChanged(scroll, scrollBoxRect());
+    setGeometryIfChanged(scroll, rectOf(box.geometry));
 
     const QRect imageRect = rectOf(w.Image1.geometry);
     const QRect markerRect = rectOf(w.Image_Kreska.geometry);

@@ -26,10 +26,6 @@ public:
     // The state into the widgets.
     void copyOut();
 
-    // Where the gui puts the slider and the scroll box on their page (the core sizes them).
-    QRect trackBarRect() const;
-    QRect scrollBoxRect() const;
-
 private:
     struct Binding {
         Control* control;

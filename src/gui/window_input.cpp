@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "app/bindings.h"
 #include "app/events.h"
 #include "input/field_input.h"
 #include "input/field_table.h"
@@ -106,20 +107,26 @@ QWidget* MainWindow::pageOf(const QWidget* widget) const {
     return nullptr;
 }
 
+// The core's control of a widget, by the widget's name; nullptr for a widget of no control.
+const Control* MainWindow::controlOf(const QWidget* widget) const {
+    return widget ? app_.w.find(widget->objectName().toStdString()) : nullptr;
+}
+
 void MainWindow::focusOut(QWidget* widget, QFocusEvent* e) {
     if (incidentalFocusChange(e->reason())) return;
     QWidget* now = QApplication::focusWidget();
     if (now == widget) return;
-    const std::string name = widget->objectName().toStdString();
-    const bool isControl = app_.w.find(name) != nullptr;
-    QWidget* pipePage = form_.find("TabRurociag");
-    const bool leavesPipePage = pageOf(widget) == pipePage && pageOf(now) != pipePage;
     if (!now) lastFocus_ = nullptr;
-    if (!isControl && !leavesPipePage) return;
+    const Control* control = controlOf(widget);
+    // Leaving a page with a bound exit: the focus goes somewhere outside it.
+    const Control* page = controlOf(pageOf(widget));
+    const bool leavesPage =
+        page && pageOf(now) != pageOf(widget) && isBound(app_.w, *page, ControlEvent::Exit);
+    if (!control && !leavesPage) return;
     // The field's (or button's) exit, then the page's, as one event.
-    runEvent([this, name, isControl, leavesPipePage] {
-        if (isControl) onExit(app_, name);
-        if (leavesPipePage) onExit(app_, "TabRurociag");
+    runEvent([this, control, page, leavesPage] {
+        if (control) dispatch(app_, *control, ControlEvent::Exit);
+        if (leavesPage) dispatch(app_, *page, ControlEvent::Exit);
     });
 }
 
@@ -127,14 +134,17 @@ void MainWindow::focusIn(QWidget* widget, QFocusEvent* e) {
     const QPointer<QWidget> previous = lastFocus_;
     lastFocus_ = widget;
     if (incidentalFocusChange(e->reason())) return;
-    QWidget* trajectoryPage = form_.find("TabTrajektoria");
-    const bool entersPage =
-        pageOf(widget) == trajectoryPage && (!previous || pageOf(previous) != trajectoryPage);
-    const bool entersButton = widget->objectName() == QLatin1String("B_OblNapr");
-    if (!entersPage && !entersButton) return;
-    runEvent([this, entersPage, entersButton] {
-        if (entersPage) onEnter(app_, "TabTrajektoria");
-        if (entersButton) onEnter(app_, "B_OblNapr");
+    // Entering a page with a bound entry: the focus comes from outside it (or from nowhere).
+    const Control* page = controlOf(pageOf(widget));
+    const bool entersPage = page && (!previous || pageOf(previous) != pageOf(widget)) &&
+                            isBound(app_.w, *page, ControlEvent::Enter);
+    const Control* control = controlOf(widget);
+    const bool entersControl =
+        control && control != page && isBound(app_.w, *control, ControlEvent::Enter);
+    if (!entersPage && !entersControl) return;
+    runEvent([this, page, control, entersPage, entersControl] {
+        if (entersPage) dispatch(app_, *page, ControlEvent::Enter);
+        if (entersControl) dispatch(app_, *control, ControlEvent::Enter);
     });
 }
 

@@ -4,6 +4,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
+#include <algorithm>
+#include <cmath>
 
 namespace kretos::render {
 namespace {
@@ -15,6 +17,9 @@ QColor toColor(Rgb c) {
     return QColor(c.r, c.g, c.b);
 }
 
+// A fresh canvas writes in 11 pixels (an 8-point font at 96 dpi).
+constexpr int kDefaultFontPixels = 11;
+
 // The canvas's state while the list is replayed; a fresh canvas draws with a black solid pen
 // of one pixel, a white brush and a regular font.
 struct CanvasState {
@@ -23,17 +28,20 @@ struct CanvasState {
     bool dashed = false;
     QColor brush = Qt::white;
     QPoint position;
-    int fontSize = 8;
+    int fontSize = kDefaultFontPixels;
     bool bold = false;
+    // True when one canvas pixel is one device pixel (the painter only translates).
+    bool pixelExact = true;
 };
 
 QPen makePen(const CanvasState& s) {
     QPen pen(s.pen);
     if (s.penWidth <= 1) {
         // A one-pixel line covers its start and not its end point, as the canvas convention has
-        // it; the flat cap gives exactly that without antialiasing.
+        // it; the flat cap gives exactly that without antialiasing. On a scaled painter the
+        // line is one canvas pixel wide, so it grows with the texts and the wider pens.
         pen.setWidth(1);
-        pen.setCosmetic(true);
+        pen.setCosmetic(s.pixelExact);
         pen.setCapStyle(Qt::FlatCap);
     } else {
         pen.setWidth(s.penWidth);
@@ -48,18 +56,21 @@ void lineTo(QPainter& painter, CanvasState& s, QPoint to) {
     // A one-pixel line of no length paints nothing, its only point being its end point.
     if (to != s.position || s.penWidth > 1) {
         painter.setPen(makePen(s));
-        painter.drawLine(s.position, to);
+        if (s.pixelExact) {
+            painter.drawLine(s.position, to);
+        } else {
+            // A line at canvas row y covers the pixel row from y to y + 1; scaled, it is drawn
+            // along that row's middle so that it covers the same band of the picture.
+            const QPointF half(0.5, 0.5);
+            painter.drawLine(QPointF(s.position) + half, QPointF(to) + half);
+        }
     }
     s.position = to;
 }
 
 // Text with its top-left corner at (x, y), over an opaque background of the brush colour.
-void textOut(QPainter& painter, const CanvasState& s, const QFont& face, int x, int y,
-             const std::string& utf8) {
-    QFont font(face);
-    font.setPointSize(s.fontSize > 0 ? s.fontSize : 8);
-    font.setBold(s.bold);
-    painter.setFont(font);
+void textOut(QPainter& painter, const CanvasState& s, int x, int y, const std::string& utf8) {
+    painter.setFont(canvasFont(s.fontSize > 0 ? s.fontSize : kDefaultFontPixels, s.bold));
     const QString text = QString::fromStdString(utf8);
     const QFontMetrics metrics = painter.fontMetrics();
     painter.fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()), s.brush);
@@ -69,11 +80,28 @@ void textOut(QPainter& painter, const CanvasState& s, const QFont& face, int x, 
 
 } // namespace
 
-void paintCanvas(QPainter& painter, const Canvas& canvas) {
+QFont canvasFont(int pixelSize, bool bold) {
+    // Where Arial is missing its metric twin takes its place, whatever the system's own font
+    // configuration would pick, so texts have the same widths on every machine.
+    static const bool substituted = [] {
+        QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+        return true;
+    }();
+    (void)substituted;
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(std::max(1, pixelSize));
+    font.setBold(bold);
+    return font;
+}
+
+void paintCanvas(QPainter& painter, const Canvas& canvas, QPointF origin, double scale) {
+    if (!(scale > 0.0) || !std::isfinite(scale)) return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    const QFont face = painter.font();
+    painter.translate(origin);
+    painter.scale(scale, scale);
     CanvasState s;
+    s.pixelExact = painter.deviceTransform().type() <= QTransform::TxTranslate;
     for (const CanvasOp& op : canvas.ops) {
         switch (op.kind) {
         case CanvasOp::PenColor:
@@ -105,29 +133,37 @@ void paintCanvas(QPainter& painter, const Canvas& canvas) {
             s.bold = op.value != 0;
             break;
         case CanvasOp::TextOut:
-            textOut(painter, s, face, op.x, op.y, op.text);
+            textOut(painter, s, op.x, op.y, op.text);
             break;
         }
     }
     painter.restore();
 }
 
-QImage renderCanvas(const Canvas& canvas) {
-    if (canvas.width <= 0 || canvas.height <= 0 ||
-        static_cast<qint64>(canvas.width) * canvas.height > kMaxImagePixels)
+double paintCanvas(QPainter& painter, const Canvas& canvas, const QRectF& target) {
+    if (canvas.width <= 0 || canvas.height <= 0 || !target.isValid()) return 0.0;
+    const double scale = std::min(target.width() / canvas.width, target.height() / canvas.height);
+    const QPointF origin(target.left() + (target.width() - scale * canvas.width) / 2,
+                         target.top() + (target.height() - scale * canvas.height) / 2);
+    paintCanvas(painter, canvas, origin, scale);
+    return scale;
+}
+
+QImage renderCanvas(const Canvas& canvas, double scale) {
+    if (canvas.width <= 0 || canvas.height <= 0 || !(scale > 0.0) || !std::isfinite(scale))
         return {};
-    QImage image(canvas.width, canvas.height, QImage::Format_RGB32);
+    const double w = std::ceil(canvas.width * scale), h = std::ceil(canvas.height * scale);
+    if (w * h > static_cast<double>(kMaxImagePixels)) return {};
+    QImage image(static_cast<int>(w), static_cast<int>(h), QImage::Format_RGB32);
     if (image.isNull()) return image;
     image.fill(Qt::white);
     QPainter painter(&image);
-    // The picture's texts in Arial (Liberation Sans where Arial itself is not installed).
-    painter.setFont(QFont(QStringLiteral("Arial")));
-    paintCanvas(painter, canvas);
+    paintCanvas(painter, canvas, QPointF(), scale);
     return image;
 }
 
-bool writeCanvasPng(const Canvas& canvas, const QString& path) {
-    const QImage image = renderCanvas(canvas);
+bool writeCanvasPng(const Canvas& canvas, const QString& path, double scale) {
+    const QImage image = renderCanvas(canvas, scale);
     return !image.isNull() && image.save(path, "PNG");
 }
 

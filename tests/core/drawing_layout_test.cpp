@@ -1,8 +1,9 @@
-// Layout of the scroll box, the picture and the slider from the window's size, and the fixed
-// drawing width of the batch calculator.
+// Layout of the scroll box, the picture and the slider from the window's size, a fixed
+// picture width, and the profile painted apart from the window.
 #include <gtest/gtest.h>
 
 #include "drawing_support.h"
+#include "trajectory/profile_drawing.h"
 
 namespace kretos {
 namespace {
@@ -97,6 +98,35 @@ TEST(DrawingLayout, LengthOfDCAloneChangesNoStroke) {
     // A width change moves every coordinate.
     testing::recomputeAtWidth(b, 900);
     EXPECT_FALSE(sameOps(a.image1, b.image1));
+}
+
+// The profile painted apart from the window is the window's picture at Image1's size, and it
+// depends on the computed values and the obstacles only, not on the window's last layout.
+TEST(DrawingLayout, ProfilePaintedApartFromTheWindowIsTheWindowsPicture) {
+    App app;
+    app.Przeszkody.replace({{4, 60, 0, 0}, {3, 100, 0, 0}, {8, 30, 0, 1}});
+    app.w.Form1.clientWidth = 1400;
+    app.w.Form1.clientHeight = 900;
+    RysujTraj(app);
+    const Geometry& image = app.w.Image1.geometry;
+    EXPECT_TRUE(
+        sameOps(paintProfile(app.g, app.Przeszkody, image.width, image.height), app.image1));
+
+    // At 814 pixels: the worked example's coordinates, at the height the width itself needs
+    // (25 + rnd(4.11696 * 12) + 145), whatever the window's layout left in szerRys and skala.
+    Globals stale = app.g;
+    stale.szerRys = 3;
+    stale.skala = -7;
+    stale.maxSuwaka = 1;
+    const Canvas c = paintProfile(stale, app.Przeszkody, 814);
+    EXPECT_EQ(c.width, 814);
+    EXPECT_EQ(c.height, 25 + 49 + 145);
+    EXPECT_EQ(profileHeight(stale, 814), c.height);
+    EXPECT_TRUE(testing::findLine(c, {42, 33}, {145, 53}));   // FE
+    EXPECT_TRUE(testing::findLine(c, {772, 25}, {690, 44}));  // AB
+    EXPECT_TRUE(testing::findLine(c, {424, 42}, {424, 51}));  // cross at 100 m, 3 m
+    EXPECT_FALSE(testing::findLine(c, {166, 62}, {166, 71})); // the deleted one
+    EXPECT_EQ(app.g.szerRys, image.width);                    // the window's values untouched
 }
 
 } // namespace

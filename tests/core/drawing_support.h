@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "app/app.h"
-#include "trajectory/canvas.h"
-#include "trajectory/profile_drawing.h"
+#include "app/picture_layout.h"
+#include "drawing/canvas.h"
 #include "trajectory/trajectory.h"
 
 namespace kretos::testing {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/app.h"
+#include "app/bindings.h"
 #include "app/events.h"
 #include "app/layout.h"
 #include "test_support.h"
@@ -123,6 +124,41 @@ TEST(Events, ExitsRunTheExitStepOrTheRecomputation) {
     app.w.PageControl1.itemIndex = PageAnaliza;
     onPageChange(app);
     EXPECT_EQ(app.w.LE_WysokGrunt.text, "11,9");
+}
+
+// Every row of the binding table binds an event its control can raise, so that the gui has a
+// signal to connect for it; a control's own exit and entry are the focus's.
+TEST(Events, BindingTableRowsFitTheirControls) {
+    const WindowState w;
+    auto fits = [](ControlKind kind, ControlEvent event) {
+        switch (event) {
+        case ControlEvent::Click:
+            return kind == ControlKind::Button || kind == ControlKind::CheckBox ||
+                   kind == ControlKind::Label;
+        case ControlEvent::Change:
+            return kind == ControlKind::ComboBox || kind == ControlKind::TrackBar ||
+                   kind == ControlKind::PageControl;
+        case ControlEvent::Step:
+            return kind == ControlKind::UpDown;
+        case ControlEvent::Exit:
+        case ControlEvent::Enter:
+            return kind != ControlKind::Label && kind != ControlKind::Form;
+        }
+        return false;
+    };
+    ASSERT_FALSE(controlBindings().empty());
+    for (const ControlBinding& b : controlBindings()) {
+        const Control& c = w.*b.control;
+        EXPECT_TRUE(fits(c.kind, b.event)) << c.name << " " << static_cast<int>(b.event);
+        EXPECT_TRUE(isBound(w, c, b.event)) << c.name;
+    }
+    // Nothing bound, nothing run; a numeric field's exit comes from the field table.
+    App app;
+    EXPECT_FALSE(dispatch(app, app.w.Label1, ControlEvent::Click));
+    EXPECT_FALSE(isBound(app.w, app.w.LE_Dz, ControlEvent::Exit));
+    app.w.LE_Dz.text = "";
+    EXPECT_TRUE(dispatch(app, app.w.LE_Dz, ControlEvent::Exit));
+    EXPECT_EQ(app.w.LE_Dz.text, "168,3");
 }
 
 } // namespace

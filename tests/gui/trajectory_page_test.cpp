@@ -1,6 +1,7 @@
 // The trajectory page: leaving a geometry field recomputes and shows the results, the
 // up-downs step, the slider moves the marker and the probe.
 #include <QCheckBox>
+#include <QFontInfo>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -8,6 +9,7 @@
 #include <QStyleOptionSlider>
 #include <QToolButton>
 
+#include "canvas_painter.h"
 #include "trajectory/drawing_geometry.h"
 #include "up_down.h"
 #include "window_fixture.h"
@@ -139,6 +141,18 @@ TEST_F(TrajectoryPageTest, ObstacleButtonsPaintFindAndEraseTheCross) {
     EXPECT_EQ(pixel(x, y), QColor(255, 255, 255));
     EXPECT_EQ(app.Przeszkody.entries().size(), 1u);
     EXPECT_EQ(app.Przeszkody.entries()[0].usunieta, 1.0);
+}
+
+// The window shows the profile exactly as it is exported to a file: the same face (Arial's
+// metric twin, not the window's own font) and the same pixels.
+TEST_F(TrajectoryPageTest, PictureOnTheWindowIsTheExportedImage) {
+    EXPECT_EQ(QFontInfo(render::canvasFont(11, false)).family(), "Liberation Sans");
+    const QImage shown =
+        window.control("Image1")->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage exported = render::renderCanvas(app.image1);
+    ASSERT_FALSE(exported.isNull());
+    ASSERT_EQ(shown.size(), exported.size());
+    EXPECT_EQ(shown, exported);
 }
 
 // The picture spans the scroll box's client width, less the vertical scroll bar when the

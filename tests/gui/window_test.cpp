@@ -2,16 +2,20 @@
 // error box, the dialogs' filters and a start without translations.
 #include <QAbstractButton>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QMenuBar>
+#include <QSlider>
 #include <QTabWidget>
 
 #include "about_panel.h"
+#include "app/bindings.h"
 #include "qt_dialogs.h"
 #include "report/report_objects.h"
 #include "translations.h"
+#include "up_down.h"
 #include "window_fixture.h"
 
 namespace kretos::gui::testing {
@@ -265,6 +269,34 @@ TEST(StartUp, WithoutTheLangFolderTheWindowStartsWithItsOwnTexts) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_EQ(window.windowTitle(), "KRETOS");
     EXPECT_EQ(qobject_cast<QLineEdit*>(window.control("LE_Traj_L2"))->text(), "64,5");
+}
+
+// Every click, change and step of the binding table reaches the core from its widget.
+TEST_F(MainWindowTest, EveryBoundClickChangeAndStepHasItsWidgetSignal) {
+    for (const ControlBinding& b : controlBindings()) {
+        const Control& c = app.w.*b.control;
+        QWidget* widget = window.control(c.name);
+        ASSERT_TRUE(widget) << c.name;
+        const bool button = qobject_cast<QAbstractButton*>(widget) != nullptr ||
+                            qobject_cast<CloseLabel*>(widget) != nullptr;
+        const bool changes = qobject_cast<QComboBox*>(widget) != nullptr ||
+                             qobject_cast<QSlider*>(widget) != nullptr ||
+                             qobject_cast<QTabWidget*>(widget) != nullptr;
+        switch (b.event) {
+        case ControlEvent::Click:
+            EXPECT_TRUE(button) << c.name;
+            break;
+        case ControlEvent::Change:
+            EXPECT_TRUE(changes) << c.name;
+            break;
+        case ControlEvent::Step:
+            EXPECT_TRUE(qobject_cast<UpDown*>(widget)) << c.name;
+            break;
+        case ControlEvent::Exit:
+        case ControlEvent::Enter:
+            break;
+        }
+    }
 }
 
 } // namespace

@@ -18,7 +18,7 @@
 #include "report_layout.h"
 #include "report_output.h"
 #include "template_reader.h"
-#include "trajectory/profile_drawing.h"
+#include "app/picture_layout.h"
 
 namespace kretos::report {
 namespace {

@@ -8,7 +8,7 @@
 #include "app/globals.h"
 #include "app/window_state.h"
 #include "input/number_format.h"
-#include "trajectory/canvas.h"
+#include "drawing/canvas.h"
 #include "trajectory/obstacles.h"
 
 namespace kretos {
@@ -33,7 +33,7 @@ struct App {
     Geometry scrollBoxFrame{0, 0, 4, 4};
     int scrollBarWidth = 17;
     // When > 0, the width of Image1 (szerRys) in pixels whatever the window's size: set by
-    // setDrawingWidth for the batch calculator; 0 follows the window.
+    // setDrawingWidth for tests and benchmarks; 0 follows the window.
     int drawingWidth = 0;
     Canvas image1;      // the profile picture of Image1
     Canvas imageKreska; // the marker picture of Image_Kreska

@@ -1,6 +1,6 @@
 #pragma once
-// The window's events as the gui (and the batch calculator) deliver them, mapped to handlers.
-// Each function runs the handlers bound to that event in the order the window runs them.
+// The window's events as the gui (and the batch calculator) deliver them, by the control's
+// name; each runs what the binding table (app/bindings.h) binds to that event, in its order.
 #include <string_view>
 
 namespace kretos {

@@ -1,7 +1,7 @@
 #pragma once
 // Pixel arithmetic shared by the profile picture and the probe: rounding to canvas pixels, the
 // scale, the obstacle position mapping, the slider's segment boundaries and the marker.
-#include "trajectory/canvas.h"
+#include "drawing/canvas.h"
 
 namespace kretos {
 struct App;

@@ -3,55 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/app.h"
+#include "app/globals.h"
 #include "trajectory/drawing_geometry.h"
+#include "trajectory/obstacles.h"
 
 namespace kretos {
 namespace {
 
 using namespace drawing;
-
-// Window layout of the picture: scroll box, picture, slider; leaves szerRys, skala and
-// maxSuwaka for the painting and the probe.
-void layOut(App& app) {
-    WindowState& w = app.w;
-    Globals& g = app.g;
-    Control& box = w.ScrollBox1;
-
-    box.geometry.width = w.Form1.clientWidth - 12;
-    box.geometry.height = w.Form1.clientHeight - 350;
-
-    // The picture's height follows a provisional scale from the window's width, not the final
-    // one.
-    g.szerRys = w.Form1.clientWidth - 9;
-    g.skala = scaleFor(g, g.szerRys);
-    w.Image1.geometry.left = kImageLeft;
-    w.Image1.geometry.height = std::clamp(kMargY + px(g.skala * g.Hmax) + 145, 0, kMaxPictureSize);
-
-    box.clientHeight = box.geometry.height - app.scrollBoxFrame.height;
-    const bool scrollBar = w.Image1.geometry.top + w.Image1.geometry.height > box.clientHeight;
-    box.clientWidth =
-        box.geometry.width - app.scrollBoxFrame.width - (scrollBar ? app.scrollBarWidth : 0);
-    const int width = app.drawingWidth > 0 ? app.drawingWidth : box.clientWidth - 5;
-    w.Image1.geometry.width = std::clamp(width, 0, kMaxPictureSize);
-
-    g.szerRys = w.Image1.geometry.width;
-    g.skala = scaleFor(g, g.szerRys);
-
-    w.TrackBar1.geometry.width = std::max(0, g.szerRys - 61);
-    g.maxSuwaka = g.szerRys - kSideMargins;
-    w.TrackBar1.setRange(w.TrackBar1.minimum, g.maxSuwaka);
-}
-
-// Discards the picture and fills it white; the rectangle starts at the picture's left in the
-// scroll box (-2), past its left edge.
-void clearPicture(App& app) {
-    const Geometry& image = app.w.Image1.geometry;
-    app.image1.reset(image.width, image.height);
-    app.image1.brushColor(kWhite);
-    app.image1.fillRect(image.left, 0, image.width, image.height);
-    ++app.image1Generation;
-}
 
 // Characteristic points of the profile (canvas pixels).
 struct Points {
@@ -125,12 +84,11 @@ void paintArcCB(Canvas& c, const Globals& g, const Points& p) {
     }
 }
 
-void paintObstacles(App& app) {
-    Canvas& c = app.image1;
+void paintObstacles(Canvas& c, const Globals& g, const ObstacleList& obstacles) {
     c.penColor(kObstacle);
     c.penWidth(1);
-    for (const Obstacle& o : app.Przeszkody.entries())
-        if (o.usunieta == 0.0) paintCross(c, obstacleX(app.g, o), obstacleY(app.g, o));
+    for (const Obstacle& o : obstacles.entries())
+        if (o.usunieta == 0.0) paintCross(c, obstacleX(g, o), obstacleY(g, o));
 }
 
 void paintDimensions(Canvas& c, const Points& p) {
@@ -165,7 +123,7 @@ void paintDimensions(Canvas& c, const Points& p) {
 void paintTexts(Canvas& c, const Globals& g, const Points& p) {
     const double S = g.skala;
     const int W = p.W, yDno = p.yDno;
-    c.fontSize(10);
+    c.fontSize(13); // a 10-point font at 96 dpi
     c.fontBold(true);
     c.textOut(38, p.yF - 18, "F");
     c.textOut(W - 47, p.yA - 18, "A");
@@ -174,7 +132,7 @@ void paintTexts(Canvas& c, const Globals& g, const Points& p) {
     c.textOut(p.xE - 5, yDno + 86, "E");
     c.textOut(p.xC - 4, yDno + 86, "C");
 
-    c.fontSize(8);
+    c.fontSize(11); // an 8-point font at 96 dpi
     c.fontBold(false);
     const int yNames = yDno + 65;
     c.textOut(kMargX + px(S * g.L5 * 0.5) - 5, yNames, "L5");
@@ -201,7 +159,7 @@ void paintTexts(Canvas& c, const Globals& g, const Points& p) {
     c.textOut(21, p.yF + px(S * g.Hwy * 0.5) - 6, "HD");
 }
 
-void paintProfile(Canvas& c, const Globals& g, const Points& p) {
+void paintProfileLine(Canvas& c, const Globals& g, const Points& p) {
     // The bottom DC, interrupted for 8 pixels around the gap's middle.
     c.penColor(kProfile);
     c.penWidth(3);
@@ -226,32 +184,32 @@ void paintProfile(Canvas& c, const Globals& g, const Points& p) {
 
 } // namespace
 
-void drawProfile(App& app) {
-    layOut(app);
-    clearPicture(app);
-
-    // The marker's own picture: one blue column, stretched to the marker's height. Painting it
-    // again on the same canvas gives the same picture, so it is rebuilt rather than appended.
-    app.imageKreska.reset(1, 100);
-    app.imageKreska.penColor(kMarker);
-    app.imageKreska.line(0, 0, 0, 100);
-
-    // Obstacles first: the profile and its dimensions may paint over them.
-    paintObstacles(app);
-    placeMarker(app, app.w.TrackBar1.position);
-
-    const Points p = points(app.g);
-    paintDimensions(app.image1, p);
-    paintTexts(app.image1, app.g, p);
-    paintProfile(app.image1, app.g, p);
+int profileHeight(const Globals& g, int width) {
+    return std::clamp(kMargY + px(scaleFor(g, width) * g.Hmax) + 145, 0, kMaxPictureSize);
 }
 
-void setDrawingWidth(App& app, int W) {
-    W = std::clamp(W, 0, kMaxPictureSize);
-    app.drawingWidth = W;
-    // The window as wide as such a picture needs, so that the provisional scale of the
-    // picture's height matches it as it would on screen.
-    if (W > 0) app.w.Form1.clientWidth = W + 5 + app.scrollBoxFrame.width + 12;
+Canvas paintProfile(const Globals& computed, const ObstacleList& obstacles, int width, int height) {
+    width = std::clamp(width, 0, kMaxPictureSize);
+    height = height >= 0 ? std::min(height, kMaxPictureSize) : profileHeight(computed, width);
+    // The drawing values of this width; everything else as last computed.
+    Globals g = computed;
+    g.szerRys = width;
+    g.skala = scaleFor(g, width);
+    g.maxSuwaka = width - kSideMargins;
+
+    // White from the picture's left in the window's scroll box (-2), past its left edge.
+    Canvas c;
+    c.reset(width, height);
+    c.brushColor(kWhite);
+    c.fillRect(kImageLeft, 0, width, height);
+
+    // Obstacles first: the profile and its dimensions may paint over them.
+    paintObstacles(c, g, obstacles);
+    const Points p = points(g);
+    paintDimensions(c, p);
+    paintTexts(c, g, p);
+    paintProfileLine(c, g, p);
+    return c;
 }
 
 } // namespace kretos

@@ -5,10 +5,10 @@
 
 #include "app/app.h"
 #include "app/layout.h"
+#include "app/picture_layout.h"
 #include "math/checked.h"
 #include "trajectory/linked_controls.h"
 #include "trajectory/probe.h"
-#include "trajectory/profile_drawing.h"
 #include "trajectory/pull_force.h"
 
 namespace kretos {

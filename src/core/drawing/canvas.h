@@ -1,6 +1,8 @@
 #pragma once
 // A picture as a display list: the canvas operations in canvas pixels, in the order they were
-// painted. The gui replays it onto the image; tests read it.
+// painted, independent of any device. Everything is measured in the list's own pixels, font
+// sizes included, so one painter routine can replay it onto the window, a PNG, a printer or a
+// PDF at any scale with lines and texts keeping their proportions. Tests read it directly.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,7 +23,7 @@ struct CanvasOp {
         FillRect,   // x, y, x2, y2 (right and bottom exclusive)
         MoveTo,     // x, y
         LineTo,     // x, y (end point not painted)
-        FontSize,   // value (points)
+        FontSize,   // value: character height in canvas pixels (the font's pixel size)
         FontBold,   // value: 0 regular, 1 bold
         TextOut,    // x, y top-left, text
     };
@@ -56,7 +58,8 @@ struct Canvas {
         moveTo(x1, y1);
         lineTo(x2, y2);
     }
-    void fontSize(int pt) { ops.push_back({CanvasOp::FontSize, 0, 0, 0, 0, pt, {}, {}}); }
+    // Font size in canvas pixels (13 px is a 10-point font at 96 dpi, 11 px an 8-point one).
+    void fontSize(int px) { ops.push_back({CanvasOp::FontSize, 0, 0, 0, 0, px, {}, {}}); }
     void fontBold(bool bold) { ops.push_back({CanvasOp::FontBold, 0, 0, 0, 0, bold, {}, {}}); }
     void textOut(int x, int y, std::string s) {
         ops.push_back({CanvasOp::TextOut, x, y, 0, 0, 0, {}, std::move(s)});
