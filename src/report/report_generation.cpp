@@ -10,7 +10,7 @@ ReportDocument generateReport(App& app, const QString& programDir) {
     const ReportTemplate tmpl = loadReportTemplate(programDir);
     ReportVariables vars = templateVariables(tmpl);
     ZmienneRaport(app, vars);
-    return layoutReport(tmpl, vars, reportObjects(app.w), programDir);
+    return layoutReport(tmpl, vars, reportObjects(app), programDir);
 }
 
 } // namespace kretos::report
