@@ -42,8 +42,10 @@ struct Plot {
 
 struct Box {
     int x, y, w, h;
+    // Closer than a few pixels side by side counts as touching.
     bool overlaps(const Box& o) const {
-        return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h;
+        constexpr int gap = 6;
+        return x < o.x + o.w + gap && o.x < x + w + gap && y < o.y + o.h && o.y < y + h;
     }
 };
 
