@@ -22,9 +22,9 @@ struct ReportMade {
 
 struct RunSummary {
     int code = 0;
-    std::optional<std::string> reason;  // the message the exit code follows from
-    std::vector<std::string> messages;  // every message, as written to standard error
-    const App* app = nullptr;           // the window's fields; none when nothing was computed
+    std::optional<std::string> reason; // the message the exit code follows from
+    std::vector<std::string> messages; // every message, as written to standard error
+    const App* app = nullptr;          // the window's fields; none when nothing was computed
     std::optional<ReportMade> report;
 };
 

@@ -138,8 +138,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& args) {
 bool asksForJson(const std::vector<std::string_view>& args) {
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--") break;
-        if (args[i] == "--format=json" || (args[i] == "--format" && i + 1 < args.size() &&
-                                           args[i + 1] == "json"))
+        if (args[i] == "--format=json" ||
+            (args[i] == "--format" && i + 1 < args.size() && args[i + 1] == "json"))
             return true;
     }
     return false;

@@ -69,8 +69,9 @@ int writeBatchReport(App& app, const Options& options, int argc, char** argv, st
             return ExitPictureFailed;
         }
     }
-    if (made) *made = {options.reportPdf, options.reportPngDir, doc.pageCount(),
-                       variableTexts(variables)};
+    if (made)
+        *made = {options.reportPdf, options.reportPngDir, doc.pageCount(),
+                 variableTexts(variables)};
     return ExitDone;
 }
 

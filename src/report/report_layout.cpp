@@ -237,8 +237,7 @@ private:
     // The box of an object that is never split (a picture, a drawing): on the page where it
     // starts, or whole on the next one when it does not fit; shrunk, keeping its proportions,
     // when it is taller than a page.
-    QRectF placeWhole(double designTop, double left, double width, double height,
-                      bool startsPage) {
+    QRectF placeWhole(double designTop, double left, double width, double height, bool startsPage) {
         if (height > bodyHeight_) {
             width *= bodyHeight_ / height;
             height = bodyHeight_;

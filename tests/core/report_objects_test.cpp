@@ -241,9 +241,9 @@ TEST(ReportPanel, CentresOnTheFirstPageWithHalvesToEven) {
     struct Case {
         int pageWidth, pageHeight, left, top;
     } cases[] = {
-        {969, 571, 348, 109},                      // 348.5 -> 348
-        {971, 573, 350, 110},                      // 349.5 -> 350
-        {970, 572, 349, 110},                      // 109.5 -> 110
+        {969, 571, 348, 109},                        // 348.5 -> 348
+        {971, 573, 350, 110},                        // 349.5 -> 350
+        {970, 572, 349, 110},                        // 109.5 -> 110
         {272, 353, 0, 0},     {100, 100, -86, -126}, // -126.5 -> -126
     };
     for (const Case& c : cases) {
@@ -292,10 +292,12 @@ TEST(ReportPanel, ChoicesAreNotPartOfTheProject) {
     app.w.RB_CiekWodny.checked = true;
     app.w.CB_DaneOprac.checked = false;
     app.w.CB_SilaInst_MO.checked = false;
+    app.w.CB_ProfilSily.checked = true;
     EXPECT_EQ(projectText(collectProject(app)), before);
     applyProject(app, collectProject(App{}));
     EXPECT_TRUE(app.w.RB_CiekWodny.checked);
     EXPECT_FALSE(app.w.CB_DaneOprac.checked);
+    EXPECT_TRUE(app.w.CB_ProfilSily.checked);
 }
 
 } // namespace

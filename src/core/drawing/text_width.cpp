@@ -8,39 +8,38 @@ namespace {
 
 // Advance widths of Arial's regular face in thousandths of the font size, for ' ' to '~'.
 constexpr std::uint16_t kAscii[95] = {
-    278, 278, 355, 556, 556, 889, 667, 191, 333, 333, 389, 584, 278, 333, 278, 278, // ' '../
-    556, 556, 556, 556, 556, 556, 556, 556, 556, 556,                               // 0..9
-    278, 278, 584, 584, 584, 556, 1015,                                             // :..@
-    667, 667, 722, 722, 667, 611, 778, 722, 278, 500, 667, 556, 833,                // A..M
-    722, 778, 667, 778, 722, 667, 611, 722, 667, 944, 667, 667, 611,                // N..Z
-    278, 278, 278, 469, 556, 333,                                                   // [..`
-    556, 556, 500, 556, 556, 278, 556, 556, 222, 222, 500, 222, 833,                // a..m
-    556, 556, 556, 556, 333, 500, 278, 556, 500, 722, 500, 500, 500,                // n..z
-    334, 260, 334, 584,                                                             // {..~
+    278, 278, 355, 556, 556, 889, 667,  191, 333, 333, 389, 584, 278, 333, 278, 278, // ' '../
+    556, 556, 556, 556, 556, 556, 556,  556, 556, 556,                               // 0..9
+    278, 278, 584, 584, 584, 556, 1015,                                              // :..@
+    667, 667, 722, 722, 667, 611, 778,  722, 278, 500, 667, 556, 833,                // A..M
+    722, 778, 667, 778, 722, 667, 611,  722, 667, 944, 667, 667, 611,                // N..Z
+    278, 278, 278, 469, 556, 333,                                                    // [..`
+    556, 556, 500, 556, 556, 278, 556,  556, 222, 222, 500, 222, 833,                // a..m
+    556, 556, 556, 556, 333, 500, 278,  556, 500, 722, 500, 500, 500,                // n..z
+    334, 260, 334, 584,                                                              // {..~
 };
 
-// The width of one code point: Polish letters as their base letters, a few signs by their own
-// width, anything else as a digit.
+// Other letters and signs the program writes: Polish letters as wide as their base letters.
+struct Wide {
+    char32_t c;
+    std::uint16_t width;
+};
+// No-break space (the thousands separator), degree, multiplication sign, en dash, minus sign,
+// capital delta.
+constexpr Wide kOther[] = {
+    {U'ą', 556},      {U'ę', 556},      {U'ó', 556},      {U'ń', 556},      {U'ć', 500},
+    {U'ś', 500},      {U'ź', 500},      {U'ż', 500},      {U'ł', 222},      {U'Ą', 667},
+    {U'Ę', 667},      {U'Ś', 667},      {U'Ć', 722},      {U'Ń', 722},      {U'Ó', 778},
+    {U'Ł', 556},      {U'Ź', 611},      {U'Ż', 611},      {U'\u00A0', 278}, {U'\u00B0', 400},
+    {U'\u00D7', 584}, {U'\u2013', 556}, {U'\u2212', 584}, {U'\u0394', 668},
+};
+
+// The width of one code point; anything unknown as wide as a digit.
 int advance(char32_t c) {
     if (c >= 0x20 && c <= 0x7E) return kAscii[c - 0x20];
-    switch (c) {
-    case U'ą': case U'ę': case U'ó': case U'ń': return 556;
-    case U'ć': case U'ś': case U'ź': case U'ż': return 500;
-    case U'ł': return 222;
-    case U'Ą': return 667;
-    case U'Ę': case U'Ś': return 667;
-    case U'Ć': case U'Ń': return 722;
-    case U'Ó': return 778;
-    case U'Ł': return 556;
-    case U'Ź': case U'Ż': return 611;
-    case U'\u00A0': return 278; // no-break space, the thousands separator
-    case U'\u00B0': return 400; // degree
-    case U'\u00D7': return 584; // multiplication sign
-    case U'\u2013': return 556; // en dash
-    case U'\u2212': return 584; // minus sign
-    case U'\u0394': return 668; // capital delta
-    default: return 556;
-    }
+    for (const Wide& w : kOther)
+        if (w.c == c) return w.width;
+    return 556;
 }
 
 // The next code point of a UTF-8 text; a broken sequence counts as one unknown character.

@@ -9,13 +9,13 @@ namespace kretos {
 struct Globals;
 
 struct BorePoint {
-    std::string name;   // "F", "E", "D", "C", "B", "A"
-    double distance;    // horizontal distance from the entry point F, m
-    double depth;       // below the entry level, m; negative above it
-    double radius;      // radius of the arc the point bounds (ED for E and D, CB for C and B),
-                        // m; NaN for F and A, which bound no arc
-    std::string arc;    // "ED", "CB" or empty
-    double force;       // pull-back force, kN
+    std::string name; // "F", "E", "D", "C", "B", "A"
+    double distance;  // horizontal distance from the entry point F, m
+    double depth;     // below the entry level, m; negative above it
+    double radius;    // radius of the arc the point bounds (ED for E and D, CB for C and B),
+                      // m; NaN for F and A, which bound no arc
+    std::string arc;  // "ED", "CB" or empty
+    double force;     // pull-back force, kN
 };
 
 // F, E, D, C, B, A in the order of the entry point outwards.

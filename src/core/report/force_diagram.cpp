@@ -49,13 +49,14 @@ struct Box {
     }
 };
 
-// Writes a label over white, moved by `step` pixels (up or down) until it overlaps none of the
-// labels already written; kept within [minX, maxX] horizontally.
-void placeLabel(Canvas& c, std::vector<Box>& taken, const std::string& text, int fontPx, bool bold,
-                int centreX, int y, int step, int minX, int maxX) {
+// Writes a label over white with its left edge at `x`, moved by `step` pixels (up or down)
+// until it overlaps none of the labels already written; kept within [minX, maxX]
+// horizontally. Returns where it went (its width 0 when it was left out).
+Box placeLabel(Canvas& c, std::vector<Box>& taken, const std::string& text, int fontPx, bool bold,
+               int x, int y, int step, int minX, int maxX) {
     const int w = textWidth(text, fontPx, bold);
-    if (w > kMaxLabelWidth) return;
-    Box b{std::clamp(centreX - w / 2, minX, std::max(minX, maxX - w)), y, w, kLabelHeight};
+    if (w > kMaxLabelWidth) return {x, y, 0, 0};
+    Box b{std::clamp(x, minX, std::max(minX, maxX - w)), y, w, kLabelHeight};
     for (int tries = 0; tries < 6; ++tries) {
         const bool free =
             std::none_of(taken.begin(), taken.end(), [&](const Box& o) { return b.overlaps(o); });
@@ -66,6 +67,7 @@ void placeLabel(Canvas& c, std::vector<Box>& taken, const std::string& text, int
     c.fontSize(fontPx);
     c.fontBold(bold);
     c.textOut(b.x, b.y, text);
+    return b;
 }
 
 void rightAligned(Canvas& c, const std::string& text, int right, int y) {
@@ -158,7 +160,11 @@ Canvas forceDiagram(const Globals& g, const FormatSettings& fs, int width, int h
     const auto [dMin, dMax] = std::minmax_element(distances.begin(), distances.end());
     const auto [fMin, fMax] = std::minmax_element(forces.begin(), forces.end());
 
-    Plot p{64, width - 16, 40, height - 64, axisTicks(*dMin, *dMax, 10),
+    Plot p{64,
+           width - 16,
+           40,
+           height - 64,
+           axisTicks(*dMin, *dMax, 10),
            axisTicks(*fMin, *fMax * 1.08, 6)};
     if (p.right - p.left < 20 || p.bottom - p.top < 20) return c;
     paintGrid(c, p, fs);
@@ -178,9 +184,8 @@ Canvas forceDiagram(const Globals& g, const FormatSettings& fs, int width, int h
         c.line(p.left, y, p.right + 1, y);
         c.penDashed(false);
         const std::string t = "DSC = " + formatNumber(g.DSC, 2, fs) + " kN";
-        const int w = textWidth(t, kLabelPx);
-        placeLabel(c, taken, t, kLabelPx, false, p.right - 4 - w / 2, y - kLabelHeight - 2,
-                   -kLabelHeight, p.left + 2, p.right - 2);
+        placeLabel(c, taken, t, kLabelPx, false, p.right - 4 - textWidth(t, kLabelPx),
+                   y - kLabelHeight - 2, -kLabelHeight, p.left + 2, p.right - 2);
     }
 
     // The force along the bore, F to A, through every point with known values.
@@ -207,16 +212,27 @@ Canvas forceDiagram(const Globals& g, const FormatSettings& fs, int width, int h
         }
     c.brushColor(kPaper);
 
-    // Values above their points (A, where the pull starts from nothing, has none), the names
-    // under the axis.
+    // Values above and right of their points (A, where the pull starts from nothing, has
+    // none); one moved up to make room gets a thin leader down to its point. The names of the
+    // points under the axis.
     std::vector<Box> names;
     for (const BorePoint& b : points) {
         if (!std::isfinite(b.distance)) continue;
         const int x = p.X(b.distance);
-        if (b.name != "A" && std::isfinite(b.force))
-            placeLabel(c, taken, formatNumber(b.force, 2, fs) + " kN", kLabelPx, false, x,
-                       p.Y(b.force) - kLabelHeight - 4, -kLabelHeight, p.left + 2, p.right - 2);
-        placeLabel(c, names, b.name, kTitlePx, true, x, p.bottom + 20, kLabelHeight, 0, width);
+        if (b.name != "A" && std::isfinite(b.force)) {
+            const int y = p.Y(b.force);
+            const int top = y - kLabelHeight - 3;
+            const Box at = placeLabel(c, taken, formatNumber(b.force, 2, fs) + " kN", kLabelPx,
+                                      false, x + 3, top, -kLabelHeight, p.left + 2, p.right - 2);
+            if (at.w > 0 && at.y < top) {
+                c.penColor(kInk);
+                c.penWidth(1);
+                c.line(at.x, at.y + kLabelHeight - 1, x, y - 3);
+            }
+        }
+        const int w = textWidth(b.name, kTitlePx, true);
+        placeLabel(c, names, b.name, kTitlePx, true, x - w / 2, p.bottom + 20, kLabelHeight, 0,
+                   width);
     }
     return c;
 }

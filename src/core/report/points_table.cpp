@@ -36,12 +36,8 @@ std::string pointName(const BorePoint& p) {
 
 Canvas pointsTable(const Globals& g, const FormatSettings& fs, int width) {
     // Right edges of the five columns, as fractions of the width.
-    const std::array<int, 6> edge{0,
-                                  width * 21 / 100,
-                                  width * 39 / 100,
-                                  width * 62 / 100,
-                                  width * 80 / 100,
-                                  width - 1};
+    const std::array<int, 6> edge{
+        0, width * 21 / 100, width * 39 / 100, width * 62 / 100, width * 80 / 100, width - 1};
     const auto points = borePoints(g);
     const int tableTop = kHeadingHeight;
     const int bodyTop = tableTop + kHeaderHeight;
@@ -58,11 +54,12 @@ Canvas pointsTable(const Globals& g, const FormatSettings& fs, int width) {
     c.textOut(0, 0, "Punkty charakterystyczne trajektorii");
 
     // Column names, two lines each, centred.
-    const std::array<std::array<const char*, 2>, 5> header{{{"Punkt", ""},
-                                                            {"Odległość od F", "[m]"},
-                                                            {"Zagłębienie poniżej", "poziomu wejścia [m]"},
-                                                            {"Promień łuku", "[m]"},
-                                                            {"Siła instalacyjna", "[kN]"}}};
+    const std::array<std::array<const char*, 2>, 5> header{
+        {{"Punkt", ""},
+         {"Odległość od F", "[m]"},
+         {"Zagłębienie poniżej", "poziomu wejścia [m]"},
+         {"Promień łuku", "[m]"},
+         {"Siła instalacyjna", "[kN]"}}};
     for (size_t col = 0; col < header.size(); ++col)
         for (int line = 0; line < 2; ++line) {
             const std::string t = header[col][static_cast<size_t>(line)];

@@ -93,11 +93,12 @@ int paintScaleBar(Canvas& c, double pxPerM, int x, int y, const FormatSettings& 
 
 } // namespace
 
-Canvas profileWithScale(const Globals& g, const ObstacleList& obstacles, const FormatSettings& fs,
-                        int width) {
+Canvas profileWithScale(const App& app, int width) {
+    const Globals& g = app.g;
+    const FormatSettings& fs = app.fmt;
     width = std::max(width, 0);
     const int drawnWidth = profileWidth(g, width);
-    const Canvas profile = paintProfile(g, obstacles, drawnWidth);
+    const Canvas profile = paintProfile(g, app.Przeszkody, drawnWidth);
     const int dx = (width - drawnWidth) / 2;
 
     Canvas c;
@@ -107,6 +108,11 @@ Canvas profileWithScale(const Globals& g, const ObstacleList& obstacles, const F
     c.fontSize(kHeadingPx);
     c.fontBold(true);
     c.textOut(0, 0, "Profil przewiertu");
+    // The trajectory's status line as the window shows it, at the heading's right.
+    c.fontSize(kLabelPx);
+    c.fontBold(false);
+    const std::string status = "Stan trajektorii: " + app.w.LE_Traj_Status.text;
+    c.textOut(std::max(0, width - textWidth(status, kLabelPx) - 2), 2, status);
     appendMoved(c, profile, dx, kHeadingHeight);
 
     // What the routine drew: one scale of `pxPerM` canvas pixels per metre both ways, and the
@@ -169,7 +175,7 @@ void addProfileSection(const App& app, std::vector<ReportObject>& objects, int f
     y += title.height;
 
     const Canvas drawings[] = {
-        profileWithScale(app.g, app.Przeszkody, app.fmt, kSectionWidth),
+        profileWithScale(app, kSectionWidth),
         forceDiagram(app.g, app.fmt, kSectionWidth, 330),
         pointsTable(app.g, app.fmt, kSectionWidth),
     };

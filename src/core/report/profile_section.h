@@ -9,9 +9,6 @@
 
 namespace kretos {
 struct App;
-struct Globals;
-struct FormatSettings;
-class ObstacleList;
 
 // Design pixels the section's pictures take across the page (the band is 633.7 wide).
 inline constexpr int kSectionWidth = 633;
@@ -19,12 +16,12 @@ inline constexpr int kSectionWidth = 633;
 // share one page; a deep, short crossing is drawn narrower instead.
 inline constexpr int kMaxProfileHeight = 400;
 
-// The profile as the window paints it (levels, points A to F, dimension lines, lengths,
-// obstacles) under a heading, and below it a scale bar with the scale written out: the
-// horizontal and vertical scale (the routine draws both alike, so the vertical exaggeration is
-// 1x) and a note that the straight DC is drawn as a break, not to scale.
-Canvas profileWithScale(const Globals& g, const ObstacleList& obstacles, const FormatSettings& fs,
-                        int width);
+// The profile of the last recomputation as the window paints it (levels, points A to F,
+// dimension lines, lengths, obstacles) under a heading with the trajectory's status line, and
+// below it a scale bar with the scale written out: the horizontal and vertical scale (the
+// routine draws both alike, so the vertical exaggeration is 1x) and a note that the straight
+// DC is drawn as a break, not to scale.
+Canvas profileWithScale(const App& app, int width);
 
 // Appends the section's objects (numbered on from `firstNumber`) below every object already in
 // `objects`; the title begins a new page.

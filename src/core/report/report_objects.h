@@ -23,7 +23,7 @@ struct ReportObject {
     enum class HAlign { Left, Center };
 
     Kind kind = Text;
-    std::string name; // unique in the report
+    std::string name;                                // unique in the report
     double left = 0, top = 0, width = 0, height = 0; // px at 96 dpi inside the band
     // The object begins a new page, unless nothing stands on the current page yet.
     bool startsPage = false;
