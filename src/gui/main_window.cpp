@@ -182,7 +182,9 @@ void MainWindow::connectControls() {
             break;
         case ControlEvent::Exit:
         case ControlEvent::Enter:
-            break;
+        case ControlEvent::Resize:
+        case ControlEvent::Activate:
+            break; // from the focus and the window's own events
         }
     }
     // "Generuj Raport" runs the window's report command, not a core handler.
@@ -238,9 +240,9 @@ void MainWindow::modalClosed() {
     // window system delivers the activation a moment later.
     activationHandled_.start();
     if (inEvent_)
-        DomyslnaZakladka(app_);
+        dispatch(app_, app_.w.Form1, ControlEvent::Activate);
     else
-        runEvent([this] { DomyslnaZakladka(app_); });
+        runEvent([this] { dispatch(app_, app_.w.Form1, ControlEvent::Activate); });
 }
 
 bool MainWindow::event(QEvent* e) {
@@ -249,7 +251,7 @@ bool MainWindow::event(QEvent* e) {
         if (activationHandled_.isValid() && activationHandled_.elapsed() < kActivationDelayMs)
             activationHandled_.invalidate();
         else
-            runEvent([this] { DomyslnaZakladka(app_); });
+            runEvent([this] { dispatch(app_, app_.w.Form1, ControlEvent::Activate); });
     }
     return QMainWindow::event(e);
 }

@@ -53,7 +53,8 @@ bool editingKey(const QKeyEvent* key) {
 bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
     switch (e->type()) {
     case QEvent::Resize:
-        if (watched == clientArea_) runEvent([this] { onResize(app_); });
+        if (watched == clientArea_)
+            runEvent([this] { dispatch(app_, app_.w.Form1, ControlEvent::Resize); });
         break;
     case QEvent::KeyPress:
         if (auto* edit = qobject_cast<QLineEdit*>(watched))

@@ -192,27 +192,27 @@ TEST(ProjectReader, FileThatEndsEarly) {
         for (size_t i = 0; i < kRecordCount; ++i) {
             const RecordValue& got = data->records[i];
             if (i < firstMissing) continue;
-            SCOPED_TRACE(records[i].control);
+            SCOPED_TRACE(i + 1); // the record's number in the file
             switch (records[i].form) {
             case RecordForm::TextBlock:
                 EXPECT_TRUE(got.lines.empty());
                 break;
             case RecordForm::Text:
-                EXPECT_EQ(app.w.find(records[i].control)->text, "");
+                EXPECT_EQ((app.w.*records[i].control).text, "");
                 break;
             case RecordForm::ItemIndex:
-                EXPECT_EQ(app.w.find(records[i].control)->itemIndex, 0);
+                EXPECT_EQ((app.w.*records[i].control).itemIndex, 0);
                 break;
             case RecordForm::Position: {
-                const Control& ud = *app.w.find(records[i].control);
+                const Control& ud = app.w.*records[i].control;
                 EXPECT_EQ(ud.position, ud.minimum);
                 break;
             }
             case RecordForm::Checked:
-                EXPECT_FALSE(app.w.find(records[i].control)->checked);
+                EXPECT_FALSE((app.w.*records[i].control).checked);
                 break;
             case RecordForm::Enabled:
-                EXPECT_FALSE(app.w.find(records[i].control)->enabled);
+                EXPECT_FALSE((app.w.*records[i].control).enabled);
                 break;
             case RecordForm::Obstacles:
                 ASSERT_EQ(app.Przeszkody.entries().size(), 1u);

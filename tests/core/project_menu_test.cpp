@@ -24,7 +24,7 @@ using test::writeBytes;
 
 class ProjectMenu : public ::testing::Test {
 protected:
-    test::ScriptedDialogs dialogs;
+    kretos::testing::FakeDialogs dialogs;
     App app{&dialogs};
     test::TempDir dir;
     fs::path startFolder = fs::current_path();

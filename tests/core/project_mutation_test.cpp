@@ -133,7 +133,7 @@ TEST(ProjectDamagedFiles, MutatedFilesReadOrFailAndOpenWholeOrNotAtAll) {
     const std::string base = goodFile();
     Random rnd(0x4B5245544F53ull);
     test::TempDir dir;
-    test::ScriptedDialogs dialogs;
+    kretos::testing::FakeDialogs dialogs;
     size_t failed = 0, opened = 0;
     for (int i = 0; i < 6000; ++i) {
         const std::string bytes = mutate(base, rnd);

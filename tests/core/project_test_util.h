@@ -1,6 +1,6 @@
 #pragma once
-// Helpers of the project file tests: a scripted dialog fake that keeps the requests, a
-// temporary folder, file access and a comparison of two projects.
+// Helpers of the project file tests: a temporary folder, file access and a comparison of two
+// projects.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,28 +14,10 @@
 
 #include "app/app.h"
 #include "app/dialogs.h"
+#include "fake_dialogs.h"
 #include "project/project_records.h"
 
 namespace kretos::test {
-
-class ScriptedDialogs : public Dialogs {
-public:
-    std::vector<std::string> messages;
-    std::vector<FileDialogRequest> openRequests, saveRequests;
-    std::optional<std::string> openName, saveName;
-
-    void message(const std::string& text) override { messages.push_back(text); }
-    bool askYesNo(const std::string&, const std::string&) override { return false; }
-    std::optional<std::string> openFileName(const FileDialogRequest& r) override {
-        openRequests.push_back(r);
-        return openName;
-    }
-    std::optional<std::string> saveFileName(const FileDialogRequest& r) override {
-        saveRequests.push_back(r);
-        return saveName;
-    }
-    void openDocument(const std::string&) override {}
-};
 
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class TempDir {
@@ -92,6 +74,7 @@ inline bool sameObstacles(const std::vector<Obstacle>& a, const std::vector<Obst
 // Every record of two projects, with the name of the first that differs.
 inline ::testing::AssertionResult sameProject(const ProjectData& a, const ProjectData& b) {
     const auto& records = projectRecords();
+    static const WindowState names;
     for (size_t i = 0; i < kRecordCount; ++i) {
         const RecordValue& x = a.records[i];
         const RecordValue& y = b.records[i];
@@ -117,7 +100,9 @@ inline ::testing::AssertionResult sameProject(const ProjectData& a, const Projec
         }
         if (!same)
             return ::testing::AssertionFailure()
-                   << "record " << i + 1 << " (" << records[i].control << ") differs";
+                   << "record " << i + 1 << " ("
+                   << (records[i].control ? (names.*records[i].control).name : "Przeszkody")
+                   << ") differs";
     }
     return ::testing::AssertionSuccess();
 }

@@ -51,7 +51,9 @@ TEST_F(PullForce, BallastWithWaterOrDrillingFluid) {
         RysujTraj(fresh);
         EXPECT_SHOWN(fresh.g.cnetto, c.cnetto, 5);
         EXPECT_SHOWN(fresh.g.Tf, c.Tf, 3);
-        if (c.passesCB) EXPECT_EQ(fresh.g.passesCB, c.passesCB);
+        if (c.passesCB) {
+            EXPECT_EQ(fresh.g.passesCB, c.passesCB);
+        }
     }
 }
 

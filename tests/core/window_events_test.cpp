@@ -97,10 +97,11 @@ TEST(Menu, ClosingAsksAndHelpOpensTheGuideBesideTheProgram) {
     EXPECT_FALSE(Menu_Zakoncz(app));
     dialogs.answerYes = true;
     EXPECT_TRUE(Menu_Zakoncz(app));
-    EXPECT_EQ(dialogs.questions[0], "KRETOS: Zamknąć program?");
+    EXPECT_EQ(dialogs.questions[0].first, "Zamknąć program?");
+    EXPECT_EQ(dialogs.questions[0].second, "KRETOS");
     Menu_Pomoc_Obsluga(app, "/opt/my programs/kretos");
-    ASSERT_EQ(dialogs.openedDocuments.size(), 1u);
-    EXPECT_EQ(dialogs.openedDocuments[0], "/opt/my programs/kretos/Pomoc/Pomoc.pdf");
+    ASSERT_EQ(dialogs.documents.size(), 1u);
+    EXPECT_EQ(dialogs.documents[0], "/opt/my programs/kretos/Pomoc/Pomoc.pdf");
 }
 
 TEST(Events, ExitsRunTheExitStepOrTheRecomputation) {
@@ -143,6 +144,9 @@ TEST(Events, BindingTableRowsFitTheirControls) {
         case ControlEvent::Exit:
         case ControlEvent::Enter:
             return kind != ControlKind::Label && kind != ControlKind::Form;
+        case ControlEvent::Resize:
+        case ControlEvent::Activate:
+            return kind == ControlKind::Form;
         }
         return false;
     };

@@ -14,41 +14,12 @@
 #include "app/app.h"
 #include "app/dialogs.h"
 #include "error_box.h"
+#include "fake_dialogs.h"
 #include "main_window.h"
 
 namespace kretos::gui::testing {
 
-// Records every question and answers it from a script.
-class FakeDialogs : public Dialogs {
-public:
-    std::vector<std::string> messages;
-    std::vector<std::pair<std::string, std::string>> questions; // text, title
-    std::deque<bool> answers;                                   // askYesNo, front first
-    std::vector<FileDialogRequest> fileRequests;
-    std::optional<std::string> nextFile; // what the next file dialog returns
-    std::vector<std::string> documents;
-    // Runs while a question is shown, as a modal box would take the window's activation.
-    std::function<void()> whileAsking;
-
-    void message(const std::string& text) override { messages.push_back(text); }
-    bool askYesNo(const std::string& text, const std::string& title) override {
-        questions.emplace_back(text, title);
-        if (whileAsking) whileAsking();
-        if (answers.empty()) return false;
-        const bool a = answers.front();
-        answers.pop_front();
-        return a;
-    }
-    std::optional<std::string> openFileName(const FileDialogRequest& r) override {
-        fileRequests.push_back(r);
-        return std::exchange(nextFile, std::nullopt);
-    }
-    std::optional<std::string> saveFileName(const FileDialogRequest& r) override {
-        fileRequests.push_back(r);
-        return std::exchange(nextFile, std::nullopt);
-    }
-    void openDocument(const std::string& path) override { documents.push_back(path); }
-};
+using kretos::testing::FakeDialogs;
 
 // Records every error box and answers OK (or Abort when told to).
 class FakeErrorBox : public ErrorBox {

@@ -303,6 +303,8 @@ TEST_F(MainWindowTest, EveryBoundClickChangeAndStepHasItsWidgetSignal) {
             break;
         case ControlEvent::Exit:
         case ControlEvent::Enter:
+        case ControlEvent::Resize:
+        case ControlEvent::Activate:
             break;
         }
     }

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QPdfWriter>
 #include <cstdlib>
 
 #include "app/app.h"
@@ -148,6 +150,29 @@ TEST(ProfileRender, FittedIntoARectangleKeepsItsProportions) {
     EXPECT_DOUBLE_EQ(render::paintCanvas(painter, c, QRectF(0, 0, 400, 400)), 4.0);
     painter.end();
     EXPECT_EQ(inkBox(page, page.rect()), QRect(0, 100, 400, 200));
+}
+
+// The same routine puts the profile on paper: on an A4 page at 600 dpi the picture fills the
+// printable width, and the painter is asked only for the page rectangle.
+TEST(ProfileRender, OntoAPdfPage) {
+    App app;
+    setDrawingWidth(app, 814);
+    RysujTraj(app);
+    const QString path = outputPath("profile_default_a4.pdf");
+    QPdfWriter pdf(path);
+    pdf.setResolution(600);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    QPainter painter(&pdf);
+    const QRectF page(0, 0, pdf.width(), pdf.height());
+    const double scale = render::paintCanvas(painter, app.image1, page);
+    painter.end();
+    EXPECT_NEAR(scale, page.width() / 814.0, 1e-9);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    // The texts are the face's glyphs, embedded.
+    EXPECT_TRUE(bytes.contains("LiberationSans")) << bytes.left(200).toStdString();
 }
 
 } // namespace

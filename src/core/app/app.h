@@ -7,8 +7,8 @@
 #include "app/dialogs.h"
 #include "app/globals.h"
 #include "app/window_state.h"
-#include "input/number_format.h"
 #include "drawing/canvas.h"
+#include "input/number_format.h"
 #include "trajectory/obstacles.h"
 
 namespace kretos {

@@ -82,6 +82,9 @@ constexpr std::array kBindings = {
                    stepUpDown<UD_Traj_KatWeChanging, &W::UD_Traj_KatWe, &W::LabeledEdit3>},
     ControlBinding{&W::UD_Traj_KatWy, E::Step,
                    stepUpDown<UD_Traj_KatWyChanging, &W::UD_Traj_KatWy, &W::LabeledEdit4>},
+    // The window itself.
+    ControlBinding{&W::Form1, E::Resize, plain<RysujTraj>},
+    ControlBinding{&W::Form1, E::Activate, plain<DomyslnaZakladka>},
 };
 
 } // namespace

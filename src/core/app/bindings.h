@@ -11,11 +11,13 @@ struct Control;
 struct WindowState;
 
 enum class ControlEvent {
-    Exit,   // the focus leaves the control; for a page, leaves the page
-    Enter,  // the focus enters the control; for a page, comes into it from outside
-    Click,  // a button, check box or label is clicked
-    Change, // the user changes a list's selection, a slider's position or the page shown
-    Step,   // an arrow of an up-down: the argument is +1 up, -1 down
+    Exit,     // the focus leaves the control; for a page, leaves the page
+    Enter,    // the focus enters the control; for a page, comes into it from outside
+    Click,    // a button, check box or label is clicked
+    Change,   // the user changes a list's selection, a slider's position or the page shown
+    Step,     // an arrow of an up-down: the argument is +1 up, -1 down
+    Resize,   // the window's client area changed its size (Form1.clientWidth/Height set)
+    Activate, // the window becomes the active window
 };
 
 // A handler of the table; `argument` is the up-down's step for ControlEvent::Step, else 0.

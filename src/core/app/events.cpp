@@ -39,7 +39,7 @@ void onPageChange(App& app) {
 }
 
 void onResize(App& app) {
-    RysujTraj(app);
+    dispatch(app, app.w.Form1, ControlEvent::Resize);
 }
 
 void DomyslnaZakladka(App& app) {

@@ -18,23 +18,25 @@ void restoreProgramFolder(std::string_view programDir) {
 }
 
 // The results that opening a project empties, in the order they are emptied.
-constexpr const char* kEmptiedResults[] = {
+using W = WindowState;
+constexpr Control W::*kEmptiedResults[] = {
     // allowable bending and the three radii
-    "LE_DopNapZgin", "LE_Praktyki", "LE_dopuszczNZ", "LE_DCA",
+    &W::LE_DopNapZgin, &W::LE_Praktyki, &W::LE_dopuszczNZ, &W::LE_DCA,
     // installation stresses
-    "LE_NaprRozcB", "LE_NaprRozcC", "LE_NaprRozcD", "LE_NaprRozcE", "LE_NaprRozcG", "LE_NaprZginB",
-    "LE_NaprZginC", "LE_NaprZginD", "LE_NaprZginE", "LE_NaprZginG", "LE_CisnRoznB", "LE_CisnRoznC",
-    "LE_CisnRoznD", "LE_CisnRoznE", "LE_NaprObwB", "LE_NaprObwC", "LE_NaprObwD", "LE_NaprObwE",
-    "LE_NaprObwG", "LE_NaprLaczRZB", "LE_NaprLaczRZC", "LE_NaprLaczRZD", "LE_NaprLaczRZE",
-    "LE_NaprLaczRZG", "LE_NaprLaczRZOB", "LE_NaprLaczRZOC", "LE_NaprLaczRZOD", "LE_NaprLaczRZOE",
-    "LE_NaprLaczRZOG",
+    &W::LE_NaprRozcB, &W::LE_NaprRozcC, &W::LE_NaprRozcD, &W::LE_NaprRozcE, &W::LE_NaprRozcG,
+    &W::LE_NaprZginB, &W::LE_NaprZginC, &W::LE_NaprZginD, &W::LE_NaprZginE, &W::LE_NaprZginG,
+    &W::LE_CisnRoznB, &W::LE_CisnRoznC, &W::LE_CisnRoznD, &W::LE_CisnRoznE, &W::LE_NaprObwB,
+    &W::LE_NaprObwC, &W::LE_NaprObwD, &W::LE_NaprObwE, &W::LE_NaprObwG, &W::LE_NaprLaczRZB,
+    &W::LE_NaprLaczRZC, &W::LE_NaprLaczRZD, &W::LE_NaprLaczRZE, &W::LE_NaprLaczRZG,
+    &W::LE_NaprLaczRZOB, &W::LE_NaprLaczRZOC, &W::LE_NaprLaczRZOD, &W::LE_NaprLaczRZOE,
+    &W::LE_NaprLaczRZOG,
     // operating stresses
-    "LE_NaprTermiczne", "LE_sumObcRury", "LE_NaprObwodObc", "LE_NaprScinObc", "LE_NaprScin",
-    "LE_DopNapObwod", "LE_DopNaprScin"};
+    &W::LE_NaprTermiczne, &W::LE_sumObcRury, &W::LE_NaprObwodObc, &W::LE_NaprScinObc,
+    &W::LE_NaprScin, &W::LE_DopNapObwod, &W::LE_DopNaprScin};
 
 void resetResults(App& app) {
-    for (const char* name : kEmptiedResults)
-        app.w.find(name)->text.clear();
+    for (Control W::*result : kEmptiedResults)
+        (app.w.*result).text.clear();
     app.w.LE_WprowOdlegPrzesz.text = "0,0";
     app.w.LE_ZaglPrzesz.text = "0,0";
     app.w.LE_Naprez_Status.text = "Wykonaj obliczenia!";

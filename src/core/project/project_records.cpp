@@ -1,7 +1,6 @@
 #include "project/project_records.h"
 
 #include <algorithm>
-#include <string_view>
 
 #include "app/app.h"
 
@@ -9,67 +8,68 @@ namespace kretos {
 namespace {
 
 using F = RecordForm;
+using W = WindowState;
 
 constexpr std::array<RecordSpec, kRecordCount> kRecords = {{
-    {"RE_Tytul", F::TextBlock},
-    {"RE_Inwestycja", F::TextBlock},
-    {"RE_Inwestor", F::TextBlock},
-    {"RE_Projekt", F::TextBlock},
-    {"RE_Projektant", F::TextBlock},
-    {"RE_Data", F::TextBlock},
-    {"LE_Dz", F::Text},
-    {"LE_GrS", F::Text},
-    {"LE_grubPowOchr", F::Text},
-    {"LE_SMYS", F::Text},
-    {"LE_modulE", F::Text},
-    {"LE_WspPoissona", F::Text},
-    {"LE_OporPluczki", F::Text},
-    {"LE_WspTarcia", F::Text},
-    {"LE_CobjStali", F::Text},
-    {"LE_CiezarObjWody", F::Text},
-    {"LE_Ciezar_ObjPluczki", F::Text},
-    {"LE_CisnHK", F::Text},
-    {"LE_WspObciazenia", F::Text},
-    {"LE_WspBezpiecz", F::Text},
-    {"CB_Grunt_DCA", F::ItemIndex},
-    {"CB_balast", F::ItemIndex},
-    {"CB_cieczbalast", F::ItemIndex},
-    {"RB_praktyki", F::Checked},
-    {"RB_Nzd", F::Checked},
-    {"RB_DCA", F::Checked},
-    {"LE_Traj_L", F::Text},
-    {"LE_prostyL5", F::Text},
-    {"LE_prostyL1", F::Text},
-    {"LE_Traj_MinR", F::Text},
-    {"LE_Traj_Hwe", F::Text},
-    {"LE_Traj_Hwy", F::Text},
-    {"UD_Traj_Hwe", F::Position},
-    {"UD_Traj_Hwy", F::Position},
-    {"LE_Traj_alfa", F::Text},
-    {"UD_Traj_KatWe", F::Position},
-    {"LE_Traj_beta", F::Text},
-    {"UD_Traj_KatWy", F::Position},
-    {"Przeszkody", F::Obstacles},
-    {"LE_TempMont", F::Text},
-    {"LE_TempEkspl", F::Text},
-    {"LE_WysokGrunt", F::Text},
-    {"LE_SlupWody", F::Text},
-    {"LE_wodaGrunt", F::Text},
-    {"LE_podcisn", F::Text},
-    {"LE_gestGrunt", F::Text},
-    {"LE_CisnWewnR", F::Text},
-    {"CB_pojazdyObc", F::ItemIndex},
-    {"L_cieczbalastujaca", F::Enabled},
-    {"CB_cieczbalast", F::Enabled},
+    {&W::RE_Tytul, F::TextBlock},
+    {&W::RE_Inwestycja, F::TextBlock},
+    {&W::RE_Inwestor, F::TextBlock},
+    {&W::RE_Projekt, F::TextBlock},
+    {&W::RE_Projektant, F::TextBlock},
+    {&W::RE_Data, F::TextBlock},
+    {&W::LE_Dz, F::Text},
+    {&W::LE_GrS, F::Text},
+    {&W::LE_grubPowOchr, F::Text},
+    {&W::LE_SMYS, F::Text},
+    {&W::LE_modulE, F::Text},
+    {&W::LE_WspPoissona, F::Text},
+    {&W::LE_OporPluczki, F::Text},
+    {&W::LE_WspTarcia, F::Text},
+    {&W::LE_CobjStali, F::Text},
+    {&W::LE_CiezarObjWody, F::Text},
+    {&W::LE_Ciezar_ObjPluczki, F::Text},
+    {&W::LE_CisnHK, F::Text},
+    {&W::LE_WspObciazenia, F::Text},
+    {&W::LE_WspBezpiecz, F::Text},
+    {&W::CB_Grunt_DCA, F::ItemIndex},
+    {&W::CB_balast, F::ItemIndex},
+    {&W::CB_cieczbalast, F::ItemIndex},
+    {&W::RB_praktyki, F::Checked},
+    {&W::RB_Nzd, F::Checked},
+    {&W::RB_DCA, F::Checked},
+    {&W::LE_Traj_L, F::Text},
+    {&W::LE_prostyL5, F::Text},
+    {&W::LE_prostyL1, F::Text},
+    {&W::LE_Traj_MinR, F::Text},
+    {&W::LE_Traj_Hwe, F::Text},
+    {&W::LE_Traj_Hwy, F::Text},
+    {&W::UD_Traj_Hwe, F::Position},
+    {&W::UD_Traj_Hwy, F::Position},
+    {&W::LE_Traj_alfa, F::Text},
+    {&W::UD_Traj_KatWe, F::Position},
+    {&W::LE_Traj_beta, F::Text},
+    {&W::UD_Traj_KatWy, F::Position},
+    {nullptr, F::Obstacles},
+    {&W::LE_TempMont, F::Text},
+    {&W::LE_TempEkspl, F::Text},
+    {&W::LE_WysokGrunt, F::Text},
+    {&W::LE_SlupWody, F::Text},
+    {&W::LE_wodaGrunt, F::Text},
+    {&W::LE_podcisn, F::Text},
+    {&W::LE_gestGrunt, F::Text},
+    {&W::LE_CisnWewnR, F::Text},
+    {&W::CB_pojazdyObc, F::ItemIndex},
+    {&W::L_cieczbalastujaca, F::Enabled},
+    {&W::CB_cieczbalast, F::Enabled},
 }};
 
 // The radio buttons that choose the radius rule: checking one clears the others.
-constexpr std::array<std::string_view, 3> kRadiusRules = {"RB_praktyki", "RB_Nzd", "RB_DCA"};
+constexpr std::array kRadiusRules = {&W::RB_praktyki, &W::RB_Nzd, &W::RB_DCA};
 
 void setChecked(App& app, Control& button, bool checked) {
     if (checked) {
-        for (std::string_view other : kRadiusRules)
-            if (Control* c = app.w.find(other); c && c != &button) c->checked = false;
+        for (Control W::*other : kRadiusRules)
+            if (Control& c = app.w.*other; &c != &button) c.checked = false;
     }
     button.checked = checked;
 }
@@ -89,7 +89,7 @@ ProjectData collectProject(const App& app) {
             data.obstacles = app.Przeszkody.entries();
             continue;
         }
-        const Control& c = *app.w.find(record.control);
+        const Control& c = app.w.*record.control;
         switch (record.form) {
         case F::TextBlock:
             v.lines = c.lines;
@@ -124,7 +124,7 @@ void applyProject(App& app, const ProjectData& data) {
             app.Przeszkody.replace(data.obstacles);
             continue;
         }
-        Control& c = *app.w.find(record.control);
+        Control& c = app.w.*record.control;
         switch (record.form) {
         case F::TextBlock:
             c.lines = v.lines;

@@ -10,6 +10,8 @@
 
 namespace kretos {
 struct App;
+struct Control;
+struct WindowState;
 
 enum class RecordForm {
     TextBlock, // a memo's lines: count, then the lines
@@ -22,7 +24,7 @@ enum class RecordForm {
 };
 
 struct RecordSpec {
-    const char* control; // the control's name; "Przeszkody" for the obstacle list
+    Control WindowState::*control; // nullptr for the obstacle list (Przeszkody)
     RecordForm form;
 };
 

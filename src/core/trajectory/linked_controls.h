@@ -14,7 +14,8 @@ void UD_Traj_KatWeChanging(App& app);
 void UD_Traj_KatWyChanging(App& app);
 void CB_PolaczHClick(App& app);
 void CB_PolaczKClick(App& app);
-// Click of any of the four up-downs: the link prologue, then the recomputation from step 8.
+// Click of any of the four up-downs: the link prologue, then the recomputation from the
+// geometry on (the up-downs replace the input stage).
 void RysujTraj_Click(App& app);
 
 } // namespace kretos

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/app.h"
+#include "math/angles.h"
 #include "trajectory/drawing_geometry.h"
 
 namespace kretos {
@@ -12,8 +13,7 @@ namespace {
 
 using namespace drawing;
 
-// Degrees to radians as in the geometry (deliberately not pi/180 to full precision).
-constexpr double kDeg = 0.01745329;
+constexpr double kDeg = kDegToRadGeometry;
 
 constexpr const char* kDistFromF = "Odcinek L5+L4 - odległość od punktu F [m]:";
 constexpr const char* kDistDCFromF = "Odcinek L3 - odległość od punktu F [m]:";

@@ -4,14 +4,13 @@
 #include <string>
 
 #include "app/app.h"
+#include "math/angles.h"
 #include "math/checked.h"
 
 namespace kretos {
 namespace {
 
-// Degrees to radians in the pull force; the geometry uses 0.01745329. Both are kept as the
-// method defines them.
-constexpr double k = 0.0174532925;
+constexpr double k = kDegToRadPullForce;
 // Pi as the method's formulas use it.
 constexpr double kPi = 3.14;
 
@@ -85,7 +84,7 @@ void computePullForce(App& app) {
     Globals& g = app.g;
     using checked::div;
 
-    // 13a
+    // Pipe data and factors as typed (diameters and thicknesses in mm, stresses in MPa).
     g.wspo = app.num(w.LE_WspObciazenia);
     g.wspb = app.num(w.LE_WspBezpiecz);
     g.E = app.num(w.LE_modulE);
@@ -96,7 +95,8 @@ void computePullForce(App& app) {
     g.grp = app.num(w.LE_grubPowOchr);
     g.SMYS = app.num(w.LE_SMYS);
 
-    // 13b to 13e: allowable pull force
+    // Allowable pull force (kN): the allowed axial stress less the bending stress at the
+    // tighter radius, over the steel cross-section.
     g.Rmin = checked::gt(g.pgwe, g.pgwy) ? g.pgwy : g.pgwe;
     g.Nzmax = div(g.D * g.E / 1000, g.Rmin * 2);
     const double outerR = g.D / 2000;
@@ -105,7 +105,8 @@ void computePullForce(App& app) {
     g.DSC = (div(g.wspo * g.SMYS, g.wspb) - g.Nzmax) * g.Ast * 1000;
     app.write(w.LE_DopSilaCiagn, g.DSC, 2);
 
-    // 13f to 13i: weights per metre
+    // Weights per metre (kN/m): empty, full of water, full of drilling fluid, buoyancy, and
+    // the net weight in the bore for the chosen ballast.
     const double cos_ = app.num(w.LE_CobjStali);
     g.cstal = cos_ * g.Ast;
     const double cow = app.num(w.LE_CiezarObjWody);
@@ -123,34 +124,34 @@ void computePullForce(App& app) {
         g.cnetto = g.crpl - g.wypor;
     } // with no liquid selected cnetto keeps its last value
 
-    // 13j: a zero BA would start the arc iteration from zero force
+    // A zero BA would start the arc iteration from zero force.
     if (g.L1 == 0) g.L1 = 0.001;
 
     const double wtrg = app.num(w.LE_WspTarcia);
     const double jop = app.num(w.LE_OporPluczki);
 
-    // 13k: straight BA, descending from A
+    // Straight BA, descending from A: drag, friction and the weight along the slope.
     const double ca = std::cos(g.alfa * k), sa = std::sin(g.alfa * k);
     g.lBA = div(g.L1, ca);
     g.tarcie = std::fabs(wtrg * ca * g.lBA * g.cnetto);
     g.opor = jop * g.Dm * kPi * g.lBA;
     g.Tb = g.opor + g.tarcie - sa * g.lBA * g.cnetto;
 
-    // 13l, 13m: arc CB from the force at B
+    // Arc CB from the force at B.
     g.lCB = g.pgwe * k * g.alfa;
     iterateArc(app, {g.alfa, g.pgwe, g.lCB, wtrg, jop, -1}, g.Tb, g.dTcb, g.Tc, g.passesCB, "CB");
 
-    // 13n: straight DC; with a negative L3 the drag is negative and enters as it is
+    // Straight DC; with a negative L3 the drag is negative and enters as it is.
     g.tarcie = std::fabs(wtrg * g.L3 * g.cnetto);
     g.opor = jop * g.Dm * kPi * g.L3;
     g.dTdc = g.opor + g.tarcie;
 
-    // 13o, 13p: arc ED, rising, from the force at D
+    // Arc ED, rising, from the force at D.
     g.lED = g.pgwy * k * g.beta;
     iterateArc(app, {g.beta, g.pgwy, g.lED, wtrg, jop, +1}, g.dTdc + g.Tc, g.dTed, g.Te, g.passesED,
                "ED");
 
-    // 13q, 13r: straight FE, rising to the rig
+    // Straight FE, rising to the rig: the pull-back force at F.
     const double cbt = std::cos(g.beta * k), sbt = std::sin(g.beta * k);
     g.lFE = div(g.L5, cbt);
     g.tarcie = std::fabs(wtrg * cbt * g.lFE * g.cnetto);
@@ -159,7 +160,7 @@ void computePullForce(App& app) {
     g.Tf = g.dTfe + g.Te;
     app.write(w.LE_SilaCiagn, g.Tf, 2);
 
-    // 13s
+    // The pull-back force against the allowable one.
     if (checked::gt(g.Tf, g.DSC))
         w.LE_Traj_Status.text = "Siła instalacyjna większa od dopuszczalnej!";
 }

@@ -3,7 +3,9 @@
 namespace kretos {
 struct App;
 
-// Steps 13a to 13s of the trajectory recomputation.
+// The pull-force stage of the trajectory recomputation, after the geometry: reads the pipe and
+// installation texts, writes the allowable pull force and the pull-back force at F, and marks
+// the status line when the pull-back force exceeds the allowable one.
 void computePullForce(App& app);
 
 // Highest number of passes an arc iteration may take before it is declared not converging.

@@ -6,6 +6,7 @@
 #include "app/app.h"
 #include "app/layout.h"
 #include "app/picture_layout.h"
+#include "math/angles.h"
 #include "math/checked.h"
 #include "trajectory/linked_controls.h"
 #include "trajectory/probe.h"
@@ -14,16 +15,14 @@
 namespace kretos {
 namespace {
 
-// Degrees to radians in the geometry and the probe. Deliberately not pi/180 to full
-// precision: every figure of the program was produced with this factor.
-constexpr double kDeg = 0.01745329;
+constexpr double kDeg = kDegToRadGeometry;
 
 constexpr const char* kStatusOk = "Trajektoria prawidłowa!";
 constexpr const char* kStatusCB = "Promień odcinka CB mniejszy od minimalnego!";
 constexpr const char* kStatusED = "Promień odcinka ED mniejszy od minimalnego!";
 constexpr const char* kStatusDC = "Długość odcinka DC mniejsza od zera!";
 
-// Angle clamping of steps 5 and 6: the replacement texts are literal, with a comma.
+// Angles are held within 5..35 degrees; the replacement texts are literal, with a comma.
 void clampAngle(App& app, Control& angle, Control& upDown, Control& companion) {
     if (checked::gt(app.num(angle), 35)) angle.text = "35,0";
     if (checked::lt(app.num(angle), 5)) angle.text = "5,0";

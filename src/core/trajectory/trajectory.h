@@ -8,12 +8,12 @@ struct App;
 // button, and leaving any trajectory input.
 void RysujTraj(App& app);
 
-// Steps 2 to 7: up-down positions from the texts, link offsets, L rewritten, angles clamped.
+// The input stage: up-down positions from the texts, link offsets, L rewritten, angles clamped.
 void readTrajectoryInputs(App& app);
-// Steps 8 to 14: geometry and status, pull force, drawing, probe re-synchronisation. Shared by
-// RysujTraj and the up-downs' RysujTraj_Click.
+// Everything after the input stage: geometry and status, pull force, drawing, probe
+// re-synchronisation. Shared by RysujTraj and the up-downs' RysujTraj_Click.
 void recomputeFromGeometry(App& app);
-// Steps 8 to 12 alone (no pull force, no drawing).
+// The geometry and its status line alone (no pull force, no drawing).
 void computeGeometry(App& app);
 
 } // namespace kretos
