@@ -136,6 +136,15 @@ TEST_F(ProfileSectionReport, ThePdfPageReadsBackWithTheComputedValues) {
     }
     EXPECT_TRUE(text.contains(QString::fromStdString(app.w.LE_SilaCiagn.text) + " kN"));
 
+    // Vectors and text, no picture: pdfimages lists none on the section's page.
+    QProcess images;
+    const QString last = QString::number(doc.pageCount());
+    images.start("pdfimages", {"-list", "-f", last, "-l", last, pdf});
+    ASSERT_TRUE(images.waitForFinished(60000));
+    const QStringList rows =
+        QString::fromUtf8(images.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(rows.size(), 2) << rows.join('\n').toStdString(); // the list's two header rows
+
     // The page to look at.
     QFile::remove(test::outputPath("profil.pdf"));
     QFile::copy(pdf, test::outputPath("profil.pdf"));
