@@ -14,6 +14,7 @@
 #include "report/profile_section.h"
 #include "report/report_objects.h"
 #include "test_support.h"
+#include "trajectory/profile_drawing.h"
 #include "trajectory/trajectory.h"
 
 namespace kretos {
@@ -140,6 +141,35 @@ TEST_F(ProfileSection, ProfileUnderItsScaleBarStatesTheScaleOfWhatIsDrawn) {
         EXPECT_TRUE(hasText(c, s)) << s;
     EXPECT_TRUE(hasText(c, "Stan trajektorii: Trajektoria prawidłowa!"));
     expectInside(c, "profile");
+}
+
+TEST_F(ProfileSection, ProfileShowsTheObstaclesAsTheWindowDoes) {
+    app.Przeszkody.add(8.0, 50.0); // 8 m below the entry level, 50 m from F
+    const Canvas c = profileWithScale(app, kSectionWidth);
+    // The window's picture at the profile's own width, moved under the section's heading.
+    const Canvas window = paintProfile(app.g, app.Przeszkody, kSectionWidth);
+    size_t crosses = 0;
+    bool red = false;
+    for (const CanvasOp& op : c.ops) {
+        if (op.kind == CanvasOp::PenColor) red = op.color == Rgb{255, 0, 0};
+        if (op.kind == CanvasOp::LineTo && red) ++crosses;
+    }
+    EXPECT_EQ(crosses, 2u); // one cross: two strokes
+    // Every operation of the window's picture is there, in order, 24 px lower.
+    const auto same = [](CanvasOp mine, CanvasOp theirs) {
+        if (theirs.kind == CanvasOp::MoveTo || theirs.kind == CanvasOp::LineTo ||
+            theirs.kind == CanvasOp::TextOut || theirs.kind == CanvasOp::FillRect) {
+            theirs.y += 24;
+            theirs.y2 += theirs.kind == CanvasOp::FillRect ? 24 : 0;
+        }
+        return mine.kind == theirs.kind && mine.x == theirs.x && mine.y == theirs.y &&
+               mine.x2 == theirs.x2 && mine.y2 == theirs.y2 && mine.value == theirs.value &&
+               mine.color == theirs.color && mine.text == theirs.text;
+    };
+    size_t windowOps = 0;
+    for (size_t i = 0; i < c.ops.size() && windowOps < window.ops.size(); ++i)
+        if (same(c.ops[i], window.ops[windowOps])) ++windowOps;
+    EXPECT_EQ(windowOps, window.ops.size());
 }
 
 TEST_F(ProfileSection, ADeepShortCrossingIsDrawnNarrowerToKeepItsHeight) {
