@@ -68,7 +68,7 @@ public:
     int finish(int code, std::optional<std::string> reason, const App* app = nullptr) {
 #ifdef KRETOS_BATCH_JSON
         if (json_) {
-            RunSummary run{code, std::move(reason), messages_, app, std::move(report_)};
+            RunSummary run{code, std::move(reason), messages_, app, std::move(report)};
             std::cout << runJson(run);
             std::cout.flush();
         }
@@ -78,7 +78,7 @@ public:
         return code;
     }
 #ifdef KRETOS_BATCH_JSON
-    std::optional<ReportMade> report_;
+    std::optional<ReportMade> report; // what the report step made, for the JSON object
 #endif
 
 private:
@@ -164,7 +164,7 @@ int main(int argc, char** argv) {
 #ifdef KRETOS_BATCH_JSON
         ReportMade made;
         code = writeBatchReport(app, options, argc, argv, err, &made);
-        if (code == ExitDone) out.report_ = std::move(made);
+        if (code == ExitDone) out.report = std::move(made);
 #else
         code = writeBatchReport(app, options, argc, argv, err);
 #endif
