@@ -133,6 +133,11 @@ TEST_F(ProfileSection, ProfileUnderItsScaleBarStatesTheScaleOfWhatIsDrawn) {
     // 1 m is 0.795 mm on paper.
     EXPECT_TRUE(hasText(c, "Skala 1:1258 w poziomie i w pionie, przewyższenie pionowe 1×."));
     EXPECT_TRUE(hasText(c, "Odcinek DC (L3 = 37,3 m) narysowany umownie, poza skalą."));
+    for (const char* s : {"L = 200,0 m,  L1 = 20,0 m,  L2 = 64,5 m,  L3 = 37,3 m,  L4 = 53,2 m,  "
+                          "L5 = 25,0 m,  HC = 12,0 m,  HD = 10,0 m,",
+                          "kąt wyjścia 13,0°,  kąt wejścia 11,0°,  promień łuku CB 286,8 m,  "
+                          "promień łuku ED 278,9 m."})
+        EXPECT_TRUE(hasText(c, s)) << s;
     // Four steps of 10 m (120 px, the longest round bar within 180 px).
     for (const char* s : {"0", "10", "20", "30", "40 m"})
         EXPECT_TRUE(hasText(c, s)) << s;
@@ -183,7 +188,7 @@ TEST_F(ProfileSection, ADeepShortCrossingIsDrawnNarrowerToKeepItsHeight) {
     RysujTraj(app);
     const Canvas c = profileWithScale(app, kSectionWidth);
     EXPECT_EQ(c.width, kSectionWidth);
-    EXPECT_LE(c.height, kMaxProfileHeight + 24 + 44 + 1);
+    EXPECT_LE(c.height, kMaxProfileHeight + 140);
     expectInside(c, "deep profile");
 }
 
@@ -215,7 +220,7 @@ TEST(ProfileSectionDegenerate, InconsistentGeometriesStayInsideTheirPictures) {
         const Canvas profile = profileWithScale(app, kSectionWidth);
         EXPECT_EQ(profile.width, kSectionWidth);
         EXPECT_GT(profile.height, 24 + 44);
-        EXPECT_LE(profile.height, kMaxProfileHeight + 24 + 44 + 1);
+        EXPECT_LE(profile.height, kMaxProfileHeight + 140);
         expectInside(forceDiagram(app.g, app.fmt, kSectionWidth, 330), "diagram");
         expectInside(pointsTable(app.g, app.fmt, kSectionWidth), "table");
     }

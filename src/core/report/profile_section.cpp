@@ -22,7 +22,7 @@ constexpr Rgb kPaper{255, 255, 255};
 constexpr int kHeadingPx = 13; // a 10-point font at 96 dpi
 constexpr int kLabelPx = 11;   // an 8-point font
 constexpr int kHeadingHeight = 24;
-constexpr int kScaleBandHeight = 44;
+constexpr int kLineHeight = 15; // of an 11-pixel text
 // Millimetres of one design pixel on paper (96 per inch).
 constexpr double kMmPerPx = 25.4 / 96.0;
 // The scale bar is four round steps, together at most this long.
@@ -102,7 +102,7 @@ Canvas profileWithScale(const App& app, int width) {
     const int dx = (width - drawnWidth) / 2;
 
     Canvas c;
-    c.reset(width, kHeadingHeight + profile.height + kScaleBandHeight);
+    c.reset(width, kHeadingHeight + profile.height); // grows with the lines below
     c.brushColor(kPaper);
     c.penColor(kInk);
     c.fontSize(kHeadingPx);
@@ -118,7 +118,8 @@ Canvas profileWithScale(const App& app, int width) {
     // What the routine drew: one scale of `pxPerM` canvas pixels per metre both ways, and the
     // straight DC as a gap of fixed width.
     const double pxPerM = drawing::scaleFor(g, drawnWidth);
-    const int y = kHeadingHeight + profile.height + 8;
+    const int left = dx + drawing::kMargX;
+    int y = kHeadingHeight + profile.height + 8; // the next line's top
     c.brushColor(kPaper);
     c.penColor(kInk);
     c.penWidth(1);
@@ -128,26 +129,60 @@ Canvas profileWithScale(const App& app, int width) {
     const std::string dc =
         "Odcinek DC (L3 = " + formatNumber(g.L3, 1, fs) + " m) narysowany umownie, poza skalą.";
     if (pxPerM > 0.0 && std::isfinite(pxPerM)) {
-        const int barEnd = paintScaleBar(c, pxPerM, dx + drawing::kMargX, y, fs);
+        const int barEnd = paintScaleBar(c, pxPerM, left, y + 5, fs);
         // Horizontal and vertical pixels per metre are the same scale: no exaggeration.
         const double horizontal = pxPerM, vertical = pxPerM;
         const double ratio = 1000.0 / (horizontal * kMmPerPx);
         const std::string scale = "Skala 1:" + formatNumber(ratio, 0, fs) +
                                   " w poziomie i w pionie, przewyższenie pionowe " +
                                   formatNumber(vertical / horizontal, 0, fs) + "\u00D7.";
-        const int textX = barEnd + 30;
-        if (textX + std::max(textWidth(scale, kLabelPx), textWidth(dc, kLabelPx)) <= width) {
-            c.textOut(textX, y - 5, scale);
-            c.textOut(textX, y + 10, dc);
-        } else {
-            c.textOut(dx + drawing::kMargX, y + 24, scale + " " + dc);
+        int textX = barEnd + 30;
+        if (textX + std::max(textWidth(scale, kLabelPx), textWidth(dc, kLabelPx)) > width) {
+            y += 30; // below the bar
+            textX = left;
         }
+        c.textOut(textX, y, scale);
+        c.textOut(textX, y + kLineHeight, dc);
     } else {
-        c.textOut(dx + drawing::kMargX, y - 5,
+        c.textOut(left, y,
                   "Rysunek bez skali: suma długości L1 + L2 + L4 + L5 nie jest dodatnia "
                   "(geometria niespójna).");
-        c.textOut(dx + drawing::kMargX, y + 10, dc);
+        c.textOut(left, y + kLineHeight, dc);
     }
+    y += 2 * kLineHeight + 8;
+
+    // The figures the dimension lines name, as many to a line as fit.
+    const auto m = [&](const char* name, double v) {
+        return std::string(name) + " = " + formatNumber(v, 1, fs) + " m";
+    };
+    const std::string items[] = {
+        m("L", g.L),
+        m("L1", g.L1),
+        m("L2", g.L2),
+        m("L3", g.L3),
+        m("L4", g.L4),
+        m("L5", g.L5),
+        m("HC", g.Hwe),
+        m("HD", g.Hwy),
+        "kąt wyjścia " + formatNumber(g.alfa, 1, fs) + "\u00B0",
+        "kąt wejścia " + formatNumber(g.beta, 1, fs) + "\u00B0",
+        "promień łuku CB " + formatNumber(g.pgwe, 1, fs) + " m",
+        "promień łuku ED " + formatNumber(g.pgwy, 1, fs) + " m",
+    };
+    std::string line;
+    for (const std::string& item : items) {
+        const std::string longer = line.empty() ? item : line + ",  " + item;
+        if (!line.empty() && left + textWidth(longer, kLabelPx) > width) {
+            c.textOut(left, y, line + ",");
+            y += kLineHeight;
+            line = item;
+        } else {
+            line = longer;
+        }
+    }
+    c.textOut(left, y, line + ".");
+    y += kLineHeight;
+    c.height = y + 4;
     return c;
 }
 
