@@ -108,7 +108,7 @@ TEST_F(ProfileSection, TableHoldsEveryPointWithItsFiguresAsTheWindowWritesThem) 
 }
 
 TEST_F(ProfileSection, DiagramLabelsTheForcesAndDrawsTheAllowableDashed) {
-    const Canvas d = forceDiagram(app.g, app.fmt, kSectionWidth, 330);
+    const Canvas d = forceDiagram(app.g, app.fmt, kSectionWidth, kDiagramHeight);
     for (const char* s : {"49,16 kN", "44,12 kN", "29,74 kN", "21,64 kN", "4,91 kN",
                           "DSC = 452,34 kN", "Odległość od punktu wejścia F [m]", "Siła [kN]"})
         EXPECT_TRUE(hasText(d, s)) << s;
@@ -221,7 +221,7 @@ TEST(ProfileSectionDegenerate, InconsistentGeometriesStayInsideTheirPictures) {
         EXPECT_EQ(profile.width, kSectionWidth);
         EXPECT_GT(profile.height, 24 + 44);
         EXPECT_LE(profile.height, kMaxProfileHeight + 140);
-        expectInside(forceDiagram(app.g, app.fmt, kSectionWidth, 330), "diagram");
+        expectInside(forceDiagram(app.g, app.fmt, kSectionWidth, kDiagramHeight), "diagram");
         expectInside(pointsTable(app.g, app.fmt, kSectionWidth), "table");
     }
     // Values that are no numbers at all are left out.
@@ -229,7 +229,7 @@ TEST(ProfileSectionDegenerate, InconsistentGeometriesStayInsideTheirPictures) {
     app.g.Tf = app.g.Te = NAN;
     app.g.L5 = INFINITY;
     app.g.DSC = -INFINITY;
-    const Canvas d = forceDiagram(app.g, app.fmt, kSectionWidth, 330);
+    const Canvas d = forceDiagram(app.g, app.fmt, kSectionWidth, kDiagramHeight);
     expectInside(d, "diagram of no numbers");
     for (const std::string& t : texts(d)) {
         EXPECT_EQ(t.find("NAN"), std::string::npos) << t;

@@ -211,7 +211,7 @@ void addProfileSection(const App& app, std::vector<ReportObject>& objects, int f
 
     const Canvas drawings[] = {
         profileWithScale(app, kSectionWidth),
-        forceDiagram(app.g, app.fmt, kSectionWidth, 330),
+        forceDiagram(app.g, app.fmt, kSectionWidth, kDiagramHeight),
         pointsTable(app.g, app.fmt, kSectionWidth),
     };
     for (const Canvas& d : drawings) {

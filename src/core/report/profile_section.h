@@ -12,9 +12,11 @@ struct App;
 
 // Design pixels the section's pictures take across the page (the band is 633.7 wide).
 inline constexpr int kSectionWidth = 633;
+// Height of the force diagram, px.
+inline constexpr int kDiagramHeight = 300;
 // The profile's own height is kept within this, so the profile, the diagram and the table
 // share one page; a deep, short crossing is drawn narrower instead.
-inline constexpr int kMaxProfileHeight = 400;
+inline constexpr int kMaxProfileHeight = 280;
 
 // The profile of the last recomputation as the window paints it (levels, points A to F,
 // dimension lines, lengths, obstacles) under a heading with the trajectory's status line, and
