@@ -20,9 +20,9 @@ std::optional<std::string_view> valueOf(std::string_view name,
     return args[++i];
 }
 
-// "opracowanie,dane,metodyka" or any part of it; empty for none.
-std::optional<std::array<bool, 3>> parseSections(std::string_view list) {
-    std::array<bool, 3> sections{false, false, false};
+// "opracowanie,dane,metodyka,profil" or any part of it; empty for none.
+std::optional<std::array<bool, 4>> parseSections(std::string_view list) {
+    std::array<bool, 4> sections{false, false, false, false};
     while (!list.empty()) {
         const size_t comma = list.find(',');
         const std::string_view word = list.substr(0, comma);
@@ -32,6 +32,8 @@ std::optional<std::array<bool, 3>> parseSections(std::string_view list) {
             sections[1] = true;
         else if (word == "metodyka")
             sections[2] = true;
+        else if (word == "profil")
+            sections[3] = true;
         else
             return std::nullopt;
         if (comma == std::string_view::npos) break;
@@ -54,7 +56,7 @@ bool reportOption(const std::vector<std::string_view>& args, size_t& i, Options&
         if (!error.empty()) return true;
         o.reportSections = parseSections(*s);
         if (!o.reportSections)
-            error = "Składowe raportu to lista z wyrazów opracowanie, dane, metodyka, "
+            error = "Składowe raportu to lista z wyrazów opracowanie, dane, metodyka, profil, "
                     "rozdzielonych przecinkami (pusta: żadna).";
     } else if (auto p = valueOf("--report-picture", args, i, error)) {
         if (!error.empty()) return true;
@@ -103,6 +105,14 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& args) {
                             std::to_string(kMaxPictureWidth) + ".";
                 else
                     o.pictureWidth = width;
+            } else if (auto f = valueOf("--format", args, i, error)) {
+                if (!error.empty()) break;
+                if (*f == "text")
+                    o.format = OutputFormat::Text;
+                else if (*f == "json")
+                    o.format = OutputFormat::Json;
+                else
+                    error = "Format wyniku to text albo json.";
             } else if (auto p = valueOf("--profile-png", args, i, error)) {
                 if (!error.empty()) break;
                 if (p->empty())
@@ -125,6 +135,16 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& args) {
     return parsed;
 }
 
+bool asksForJson(const std::vector<std::string_view>& args) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--") break;
+        if (args[i] == "--format=json" ||
+            (args[i] == "--format" && i + 1 < args.size() && args[i + 1] == "json"))
+            return true;
+    }
+    return false;
+}
+
 std::string helpText() {
     return R"(Użycie: kretos-batch [OPCJE] [PROJEKT.krt]
 
@@ -145,6 +165,9 @@ Opcje:
                         brak lub są nieznane: przecinek.
   --picture-width W     szerokość rysunku trajektorii w pikselach, od 100 do 10000
                         (domyślnie 814).
+  --format text|json    postać wyniku na standardowym wyjściu: text (domyślnie) to
+                        wiersze NAZWA<TAB>TEKST jak wyżej; json to jeden obiekt JSON
+                        (UTF-8) z tymi samymi polami i tekstami (opis niżej).
   --profile-png PLIK    po obliczeniach zapisuje rysunek trajektorii do pliku PNG
                         (działa bez ekranu).
   --report PLIK.pdf     po obliczeniach zapisuje raport do pliku PDF (A4, tak jak
@@ -152,10 +175,13 @@ Opcje:
                         obok programu); istniejący plik jest zastępowany dopiero po
                         zapisaniu całego raportu.
   --report-sections LISTA
-                        składowe raportu: dowolne z opracowanie,dane,metodyka
+                        składowe raportu: dowolne z opracowanie,dane,metodyka,profil
                         rozdzielone przecinkami ("Dane opracowania", "Dane wyjściowe
-                        i wyniki", "Metodyka obliczeń"); pusta lista: żadna.
-                        Domyślnie wszystkie, jak w oknie po uruchomieniu.
+                        i wyniki", "Metodyka obliczeń", "Profil przewiertu i siły");
+                        pusta lista: żadna. Domyślnie jak w oknie po uruchomieniu:
+                        pierwsze trzy, bez profilu. Profil dodaje na końcu raportu
+                        stronę "Profil przewiertu i siła instalacyjna": profil
+                        w skali, wykres siły instalacyjnej i tabelę punktów.
   --report-picture plaski|nasyp|ciek
                         rysunek w raporcie: "Teren płaski" (domyślnie), "Nasyp" albo
                         "Przeszkoda wodna" (ta wypełnia też wysokość słupa wody cieku).
@@ -163,6 +189,27 @@ Opcje:
                         (strona-001.png, strona-002.png ...); folder jest tworzony.
   --                    kończy opcje (dla nazwy pliku zaczynającej się od "-").
   -h, --help            wyświetla tę pomoc.
+
+Wynik JSON (--format json): na standardowym wyjściu tylko jeden obiekt, także przy
+błędzie (komunikaty trafiają też na standardowe wyjście błędów):
+  "format"                  "kretos-batch/1",
+  "kod_wyjscia"             kod wyjścia (liczba, jak niżej),
+  "przyczyna_zakonczenia"   komunikat, od którego zależy kod wyjścia (błąd wywołania,
+                            "Błąd otwarcia pliku! ...", błąd obliczeń, zapisu, raportu);
+                            null, gdy kod wynosi 0,
+  "komunikaty"              wszystkie komunikaty w kolejności (tablica tekstów),
+  "pola"                    pola edycyjne i wiersze statusu: {"LE_Dz": "173,1", ...},
+  "pokretla"                pozycje pokręteł: {"UD_Traj_Hwe": 120, ...} (liczby),
+  "listy"                   wybrane pozycje list: {"CB_balast": "nie", ...},
+  "kolejnosc"               nazwy z trzech obiektów wyżej w kolejności okna (tak jak
+                            w wyniku text),
+  "statusy"                 {"trajektoria": tekst LE_Traj_Status,
+                             "naprezenia": tekst LE_Naprez_Status},
+  "raport"                  gdy raport powstał: {"pdf": plik albo null,
+                            "strony_png": folder albo null, "liczba_stron": N},
+  "zmienne_raportu"         gdy raport powstał: zmienne raportu z ich tekstami,
+                            {"Dz": "173,1", ...} (bez nagłówka " Zmienne").
+Przy kodach 1 i 2 pól nie ma (obiekty "pola", "pokretla", "listy" są puste).
 
 Kody wyjścia:
   0  obliczenia wykonane,

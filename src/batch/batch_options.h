@@ -21,8 +21,12 @@ inline constexpr int kDefaultPictureWidth = 814;
 inline constexpr int kMinPictureWidth = 100;
 inline constexpr int kMaxPictureWidth = 10000;
 
+// What standard output carries: the listing NAME TAB TEXT, or one JSON object.
+enum class OutputFormat { Text, Json };
+
 struct Options {
     bool help = false;
+    OutputFormat format = OutputFormat::Text;
     std::optional<char> decimal; // ',' or '.'; none: the user's regional settings
     int pictureWidth = kDefaultPictureWidth;
     std::string profilePng; // empty: no picture
@@ -32,8 +36,8 @@ struct Options {
     std::string reportPdf;    // empty: no PDF
     std::string reportPngDir; // empty: no pages as PNG
     // Sections as the panel's check boxes "Dane opracowania", "Dane wyjściowe i wyniki",
-    // "Metodyka obliczeń".
-    std::optional<std::array<bool, 3>> reportSections;
+    // "Metodyka obliczeń", "Profil przewiertu i siły".
+    std::optional<std::array<bool, 4>> reportSections;
     std::optional<int> reportPicture; // 0 "Teren płaski", 1 "Nasyp", 2 "Przeszkoda wodna"
     bool wantsReport() const { return !reportPdf.empty() || !reportPngDir.empty(); }
 };
@@ -44,6 +48,10 @@ struct ParsedCommandLine {
 };
 
 ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& args);
+
+// True when the arguments ask for --format json anywhere, so that even a command line that
+// cannot be parsed is answered in JSON.
+bool asksForJson(const std::vector<std::string_view>& args);
 
 // The Polish help shown by --help.
 std::string helpText();

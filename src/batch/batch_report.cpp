@@ -9,6 +9,7 @@
 #include "batch_run.h"
 #include "math/errors.h"
 #include "report/report_objects.h"
+#include "report/report_variables.h"
 #include "report_generation.h"
 #include "report_output.h"
 
@@ -23,6 +24,7 @@ void setPanel(App& app, const Options& options) {
         w.CB_DaneOprac.checked = (*options.reportSections)[0];
         w.CB_SilaInst.checked = (*options.reportSections)[1];
         w.CB_SilaInst_MO.checked = (*options.reportSections)[2];
+        w.CB_ProfilSily.checked = (*options.reportSections)[3];
     }
     if (options.reportPicture) {
         w.RB_TerenPlaski.checked = *options.reportPicture == 0;
@@ -33,7 +35,8 @@ void setPanel(App& app, const Options& options) {
 
 } // namespace
 
-int writeBatchReport(App& app, const Options& options, int argc, char** argv, std::ostream& err) {
+int writeBatchReport(App& app, const Options& options, int argc, char** argv, std::ostream& err,
+                     ReportMade* made) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     std::unique_ptr<QGuiApplication> gui;
     if (!QGuiApplication::instance()) gui = std::make_unique<QGuiApplication>(argc, argv);
@@ -45,9 +48,10 @@ int writeBatchReport(App& app, const Options& options, int argc, char** argv, st
         return ExitComputation;
     }
     report::ReportDocument doc;
+    ReportVariables variables;
     try {
         // Templates and pictures are found beside the program, wherever it is run from.
-        doc = report::generateReport(app, QGuiApplication::applicationDirPath());
+        doc = report::generateReport(app, QGuiApplication::applicationDirPath(), &variables);
     } catch (const KretosError& e) {
         err << e.what() << "\n";
         return ExitComputation;
@@ -65,6 +69,9 @@ int writeBatchReport(App& app, const Options& options, int argc, char** argv, st
             return ExitPictureFailed;
         }
     }
+    if (made)
+        *made = {options.reportPdf, options.reportPngDir, doc.pageCount(),
+                 variableTexts(variables)};
     return ExitDone;
 }
 

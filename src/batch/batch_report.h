@@ -3,6 +3,7 @@
 // "Generuj raport" makes it, written as PDF and PNG pages.
 #include <iosfwd>
 
+#include "batch_json.h"
 #include "batch_options.h"
 
 namespace kretos {
@@ -15,6 +16,8 @@ namespace kretos::batch {
 // chosen). Returns ExitDone, ExitComputation (precondition not met, a number
 // or a picture that cannot be read: the message goes to `err`) or ExitPictureFailed (the PDF or
 // a page cannot be written).
-int writeBatchReport(App& app, const Options& options, int argc, char** argv, std::ostream& err);
+// `made`, when given, receives what was made (files, page count, the report's variables).
+int writeBatchReport(App& app, const Options& options, int argc, char** argv, std::ostream& err,
+                     ReportMade* made = nullptr);
 
 } // namespace kretos::batch

@@ -69,23 +69,31 @@ std::optional<std::string> computeEverything(App& app, const ProjectData* projec
     return stoppedByMessage();
 }
 
-void printFields(const App& app, std::ostream& out) {
+std::vector<PrintedField> printedFields(const App& app) {
+    std::vector<PrintedField> fields;
     for (const Control* c : app.w.all()) {
         switch (c->kind) {
         case ControlKind::LabeledEdit:
         case ControlKind::Edit:
-            out << c->name << '\t' << c->text << '\n';
+            fields.push_back({c->name, PrintedField::Text, c->text, 0});
             break;
         case ControlKind::UpDown:
-            out << c->name << '\t' << c->position << '\n';
+            fields.push_back(
+                {c->name, PrintedField::Position, std::to_string(c->position), c->position});
             break;
         case ControlKind::ComboBox:
-            out << c->name << '\t' << c->selectedText() << '\n';
+            fields.push_back({c->name, PrintedField::Item, c->selectedText(), 0});
             break;
         default:
             break;
         }
     }
+    return fields;
+}
+
+void printFields(const App& app, std::ostream& out) {
+    for (const PrintedField& f : printedFields(app))
+        out << f.name << '\t' << f.text << '\n';
 }
 
 } // namespace kretos::batch

@@ -38,6 +38,19 @@ char regionalDecimalSeparator();
 // handler counts as a stop too.
 std::optional<std::string> computeEverything(App& app, const ProjectData* project);
 
+// One line of the listing: a field's text, an up-down's position or a list's chosen item.
+struct PrintedField {
+    enum Kind { Text, Position, Item };
+    std::string name;
+    Kind kind = Text;
+    std::string text; // as printed (the position in decimal digits)
+    int position = 0; // up-downs only
+};
+
+// Every labelled edit, plain edit and status line, every up-down and every list, in the
+// window's order: what printFields prints and --format json holds.
+std::vector<PrintedField> printedFields(const App& app);
+
 // Every labelled edit, plain edit and status line (NAME TAB TEXT), every up-down
 // (NAME TAB POSITION) and every list (NAME TAB SELECTED ITEM), in the window's order.
 void printFields(const App& app, std::ostream& out);

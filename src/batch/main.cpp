@@ -2,6 +2,8 @@
 // what a user does to get every result and prints the window's fields.
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,9 @@
 #endif
 #ifdef KRETOS_BATCH_REPORT
 #include "batch_report.h"
+#endif
+#ifdef KRETOS_BATCH_JSON
+#include "batch_json.h"
 #endif
 
 namespace {
@@ -41,6 +46,45 @@ bool writePicture(const App& app, int width, const std::string& path, int argc, 
 #endif
 }
 
+// Where a run's messages and results go. Messages always go to standard error; the fields go
+// to standard output as the listing, or, with --format json, everything goes there at the end
+// as one JSON object and nothing else is printed on standard output.
+class Output {
+public:
+    explicit Output(bool json) : json_(json) {}
+    bool json() const { return json_; }
+
+    void message(const std::string& text) {
+        std::cerr << text << "\n";
+        messages_.push_back(text);
+    }
+    // The messages a step wrote to `err`, one a line.
+    void messages(const std::string& err) {
+        std::istringstream lines(err);
+        for (std::string line; std::getline(lines, line);)
+            message(line);
+    }
+    int finish(int code, std::optional<std::string> reason, const App* app = nullptr) {
+#ifdef KRETOS_BATCH_JSON
+        if (json_) {
+            RunSummary run{code, std::move(reason), messages_, app, std::move(report)};
+            std::cout << runJson(run);
+            std::cout.flush();
+        }
+#else
+        (void)reason, (void)app;
+#endif
+        return code;
+    }
+#ifdef KRETOS_BATCH_JSON
+    std::optional<ReportMade> report; // what the report step made, for the JSON object
+#endif
+
+private:
+    bool json_;
+    std::vector<std::string> messages_;
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -51,10 +95,20 @@ int main(int argc, char** argv) {
 #endif
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     const ParsedCommandLine parsed = parseCommandLine(args);
-    if (!parsed.error.empty()) {
-        std::cerr << "kretos-batch: " << parsed.error << "\n"
-                  << "Pomoc: kretos-batch --help\n";
+#ifdef KRETOS_BATCH_JSON
+    Output out(parsed.error.empty() ? parsed.options.format == OutputFormat::Json
+                                    : asksForJson(args));
+#else
+    Output out(false);
+    if (parsed.error.empty() && parsed.options.format == OutputFormat::Json) {
+        std::cerr << "kretos-batch: ta wersja programu nie wypisuje JSON (zbudowana bez Qt).\n";
         return ExitUsage;
+    }
+#endif
+    if (!parsed.error.empty()) {
+        out.message("kretos-batch: " + parsed.error);
+        out.message("Pomoc: kretos-batch --help");
+        return out.finish(ExitUsage, parsed.error);
     }
     const Options& options = parsed.options;
     if (options.help) {
@@ -79,8 +133,9 @@ int main(int argc, char** argv) {
     if (!options.project.empty()) {
         ReadResult read = readProjectFile(options.project);
         if (read.status != ReadStatus::Read) {
-            std::cerr << "Błąd otwarcia pliku! " << options.project << "\n";
-            return ExitUnreadable;
+            const std::string message = "Błąd otwarcia pliku! " + options.project;
+            out.message(message);
+            return out.finish(ExitUnreadable, message);
         }
         project = std::make_unique<ProjectData>(std::move(read.data));
     }
@@ -91,23 +146,41 @@ int main(int argc, char** argv) {
     app.g.PlikProjektu = options.project;
     const std::optional<std::string> error = computeEverything(app, project.get());
 
-    printFields(app, std::cout);
-    std::cout.flush();
+    if (!out.json()) {
+        printFields(app, std::cout);
+        std::cout.flush();
+    }
     int code = error ? ExitComputation : ExitDone;
-    if (error) std::cerr << *error << "\n";
+    std::optional<std::string> reason = error;
+    if (error) out.message(*error);
     if (!options.profilePng.empty()) {
         if (error) {
             // A stopped computation leaves no complete profile to draw.
-            std::cerr << "Nie narysowano rysunku, bo obliczenia zostały przerwane; plik "
-                      << options.profilePng << " nie został zapisany.\n";
+            out.message("Nie narysowano rysunku, bo obliczenia zostały przerwane; plik " +
+                        options.profilePng + " nie został zapisany.");
         } else if (!writePicture(app, options.pictureWidth, options.profilePng, argc, argv)) {
-            std::cerr << "Nie można zapisać pliku " << options.profilePng << "\n";
+            const std::string message = "Nie można zapisać pliku " + options.profilePng;
+            out.message(message);
             code = ExitPictureFailed;
+            reason = message;
         }
     }
 #ifdef KRETOS_BATCH_REPORT
-    if (code == ExitDone && options.wantsReport())
-        code = writeBatchReport(app, options, argc, argv, std::cerr);
+    if (code == ExitDone && options.wantsReport()) {
+        std::ostringstream err;
+#ifdef KRETOS_BATCH_JSON
+        ReportMade made;
+        code = writeBatchReport(app, options, argc, argv, err, &made);
+        if (code == ExitDone) out.report = std::move(made);
+#else
+        code = writeBatchReport(app, options, argc, argv, err);
 #endif
-    return code;
+        out.messages(err.str());
+        if (code != ExitDone && !err.str().empty()) {
+            std::string first = err.str();
+            reason = first.substr(0, first.find('\n'));
+        }
+    }
+#endif
+    return out.finish(code, reason, &app);
 }

@@ -2,6 +2,7 @@
 #include <QPainter>
 #include <QPen>
 
+#include "canvas_painter.h"
 #include "report_document.h"
 
 namespace kretos::report {
@@ -32,6 +33,15 @@ void ReportDocument::paintPage(QPainter& painter, int index) const {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     for (const PlacedPicture& p : page.pictures)
         painter.drawImage(p.drawn, p.image);
+    // Drawings as vectors, by the one routine that paints the program's display lists.
+    // A drawing never paints past its box (the profile of an inconsistent geometry would).
+    for (const PlacedDrawing& d : page.drawings) {
+        if (!d.canvas) continue;
+        painter.save();
+        painter.setClipRect(d.box, Qt::IntersectClip);
+        render::paintCanvas(painter, *d.canvas, d.box);
+        painter.restore();
+    }
     for (const PlacedLine& l : page.lines)
         paintLine(painter, l);
     for (const PlacedTextLine& t : page.texts) {

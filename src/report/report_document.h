@@ -10,6 +10,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <memory>
 #include <vector>
 
 #include "report_template.h"
@@ -44,8 +45,15 @@ struct PlacedLine {
     bool isDouble = false;
 };
 
+struct PlacedDrawing {
+    QString object;
+    QRectF box; // the drawing's place on the page, px; its canvas scaled to fill it
+    std::shared_ptr<const Canvas> canvas;
+};
+
 struct ReportPage {
     std::vector<PlacedPicture> pictures;
+    std::vector<PlacedDrawing> drawings;
     std::vector<PlacedLine> lines;
     std::vector<PlacedTextLine> texts;
 };

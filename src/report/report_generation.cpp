@@ -6,11 +6,13 @@
 
 namespace kretos::report {
 
-ReportDocument generateReport(App& app, const QString& programDir) {
+ReportDocument generateReport(App& app, const QString& programDir, ReportVariables* filled) {
     const ReportTemplate tmpl = loadReportTemplate(programDir);
     ReportVariables vars = templateVariables(tmpl);
     ZmienneRaport(app, vars);
-    return layoutReport(tmpl, vars, reportObjects(app.w), programDir);
+    ReportDocument doc = layoutReport(tmpl, vars, reportObjects(app), programDir);
+    if (filled) *filled = std::move(vars);
+    return doc;
 }
 
 } // namespace kretos::report

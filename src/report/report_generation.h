@@ -8,12 +8,15 @@
 
 namespace kretos {
 struct App;
-}
+struct ReportVariables;
+} // namespace kretos
 
 namespace kretos::report {
 
 // Throws the conversion error when a parsed field is not a number (the variables set before
 // keep their values) and ReportPictureError when a picture cannot be loaded; no report then.
-ReportDocument generateReport(App& app, const QString& programDir);
+// `filled`, when given, receives the report's variables as they were filled.
+ReportDocument generateReport(App& app, const QString& programDir,
+                              ReportVariables* filled = nullptr);
 
 } // namespace kretos::report

@@ -97,6 +97,20 @@ private:
         return top;
     }
 
+    // An object that begins a new page: moved with what follows to the next page's top,
+    // unless nothing of the band stands on the page it would begin on.
+    double startPage(double top) {
+        reach(top);
+        const bool pageHasContent = std::any_of(placed_.begin(), placed_.end(), [&](const auto& p) {
+            return p.bottom > pageStart_ + kEpsilon;
+        });
+        if (!pageHasContent || top <= pageStart_ + kEpsilon) return top;
+        const double next = pageEnd();
+        shift_ += next - top;
+        newPage();
+        return next;
+    }
+
     std::optional<QString> lookup(const QString& name) const {
         const ReportVariable* v = vars_.find(name.toStdString());
         if (!v || !v->value) return std::nullopt;
@@ -147,7 +161,8 @@ private:
     void flow(const TextObject& t) {
         double left = 0, width = 0;
         const TextBlock block = arrange(t, expand(t, 0, 0), left, width);
-        const double top = settle(t.top, left, left + width);
+        double top = settle(t.top, left, left + width);
+        if (t.startsPage) top = startPage(top);
         if (block.lines.empty()) {
             placed_.push_back({left, left + width, top});
             return;
@@ -220,13 +235,16 @@ private:
         return out;
     }
 
-    void flow(const PictureObject& p) {
-        double width = p.width, height = p.height;
-        if (height > bodyHeight_) { // taller than a page: shrunk to fit, keeping proportions
+    // The box of an object that is never split (a picture, a drawing): on the page where it
+    // starts, or whole on the next one when it does not fit; shrunk, keeping its proportions,
+    // when it is taller than a page.
+    QRectF placeWhole(double designTop, double left, double width, double height, bool startsPage) {
+        if (height > bodyHeight_) {
             width *= bodyHeight_ / height;
             height = bodyHeight_;
         }
-        double top = settle(p.top, p.left, p.left + width);
+        double top = settle(designTop, left, left + width);
+        if (startsPage) top = startPage(top);
         reach(top);
         if (top + height > pageEnd() + kEpsilon && top > pageStart_ + kEpsilon) {
             const double next = pageEnd();
@@ -234,10 +252,19 @@ private:
             top = next;
             newPage();
         }
-        const QPointF at = onPage(p.left, top);
-        doc_.pages[static_cast<size_t>(page_)].pictures.push_back(
-            makePicture(p, QRectF(at, QSizeF(width, height))));
-        placed_.push_back({p.left, p.left + width, top + height});
+        placed_.push_back({left, left + width, top + height});
+        return {onPage(left, top), QSizeF(width, height)};
+    }
+
+    void flow(const PictureObject& p) {
+        const QRectF box = placeWhole(p.top, p.left, p.width, p.height, p.startsPage);
+        doc_.pages[static_cast<size_t>(page_)].pictures.push_back(makePicture(p, box));
+    }
+
+    void flow(const DrawingObject& d) {
+        if (!d.canvas || d.canvas->width <= 0 || d.canvas->height <= 0) return;
+        const QRectF box = placeWhole(d.top, d.left, d.width, d.height, d.startsPage);
+        doc_.pages[static_cast<size_t>(page_)].drawings.push_back({d.name, box, d.canvas});
     }
 
     void flow(const LineObject& l) {
@@ -276,6 +303,9 @@ private:
                 const QPointF a(x0 + l->left, bandTop + l->top);
                 page.lines.push_back({l->name, QLineF(a, a + QPointF(l->width, l->height)),
                                       l->color, l->lineWidth, l->isDouble});
+            } else if (const auto* d = std::get_if<DrawingObject>(&o); d && d->canvas) {
+                const QRectF box(x0 + d->left, bandTop + d->top, d->width, d->height);
+                page.drawings.push_back({d->name, box, d->canvas});
             }
         }
         page_ = saved;
@@ -307,6 +337,17 @@ ReportVariables templateVariables(const ReportTemplate& tmpl) {
 }
 
 BandObject toBandObject(const ReportObject& o) {
+    if (o.kind == ReportObject::Drawing) {
+        DrawingObject d;
+        d.name = QString::fromStdString(o.name);
+        d.left = o.left;
+        d.top = o.top;
+        d.width = o.width;
+        d.height = o.height;
+        d.canvas = std::make_shared<const Canvas>(o.drawing);
+        d.startsPage = o.startsPage;
+        return d;
+    }
     if (o.kind == ReportObject::Picture) {
         PictureObject p;
         p.name = QString::fromStdString(o.name);
@@ -317,6 +358,7 @@ BandObject toBandObject(const ReportObject& o) {
         p.file = QString::fromStdString(o.pictureFile);
         p.centred = o.centred;
         p.stretched = o.stretched;
+        p.startsPage = o.startsPage;
         return p;
     }
     TextObject t;
@@ -339,6 +381,7 @@ BandObject toBandObject(const ReportObject& o) {
         t.exprClose = QString::fromStdString(d.substr(comma + 1));
     }
     t.text = QString::fromStdString(o.text);
+    t.startsPage = o.startsPage;
     return t;
 }
 

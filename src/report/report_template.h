@@ -4,9 +4,12 @@
 // Every length of an object is in 96-dpi pixels ("design pixels"); page sizes in mm.
 #include <QColor>
 #include <QString>
+#include <memory>
 #include <utility>
 #include <variant>
 #include <vector>
+
+#include "drawing/canvas.h"
 
 namespace kretos::report {
 
@@ -29,6 +32,7 @@ struct TextObject {
     bool wordWrap = true;
     QString exprOpen, exprClose; // "[" and "]"; empty: the text is printed as written
     QString text;                // lines separated by '\n'
+    bool startsPage = false;     // begins a new page unless the current one is still empty
 
     bool operator==(const TextObject&) const = default;
 };
@@ -40,6 +44,7 @@ struct PictureObject {
     bool centred = false;   // centred in its box, else at its top-left corner
     bool stretched = true;  // scaled to its box, else drawn at 96 dpi of its own size
     bool keepAspect = true; // a stretched picture keeps its proportions
+    bool startsPage = false;
 
     bool operator==(const PictureObject&) const = default;
 };
@@ -54,7 +59,19 @@ struct LineObject {
     bool operator==(const LineObject&) const = default;
 };
 
-using BandObject = std::variant<TextObject, PictureObject, LineObject>;
+// Vector content of the program's own (a display list of the core) painted into the object's
+// box, scaled from its own pixels; laid out like a picture: never split, moved whole to the next
+// page when it does not fit. Only the program makes them; a template has none.
+struct DrawingObject {
+    QString name;
+    double left = 0, top = 0, width = 0, height = 0; // px inside the band
+    std::shared_ptr<const Canvas> canvas;
+    bool startsPage = false;
+
+    bool operator==(const DrawingObject&) const = default;
+};
+
+using BandObject = std::variant<TextObject, PictureObject, LineObject, DrawingObject>;
 
 enum class BandKind { PageHeader, MasterData, PageFooter };
 

@@ -206,8 +206,9 @@ TEST(ReportPrecondition, NeedsAllowableBendingAndInstallationStresses) {
 TEST(ReportPanel, StartsHiddenWithItsDesign) {
     const WindowState w;
     EXPECT_FALSE(w.P_SkladRaport.visible);
+    // The design's 272 x 329 with one more row of 24 px for "Profil przewiertu i siły".
     EXPECT_EQ(w.P_SkladRaport.geometry.width, 272);
-    EXPECT_EQ(w.P_SkladRaport.geometry.height, 329);
+    EXPECT_EQ(w.P_SkladRaport.geometry.height, 353);
     EXPECT_TRUE(w.RB_TerenPlaski.checked);
     EXPECT_FALSE(w.RB_Nasyp.checked);
     EXPECT_FALSE(w.RB_CiekWodny.checked);
@@ -222,16 +223,28 @@ TEST(ReportPanel, StartsHiddenWithItsDesign) {
     EXPECT_EQ(w.B_ZatwierdzSkladRap.text, "Wyjdź");
     const Geometry g = w.CB_SilaInst_MO.geometry;
     EXPECT_EQ((std::array{g.left, g.top, g.width, g.height}), (std::array{28, 58, 120, 20}));
+    // The profile section below it, unchecked; the group box and the buttons make room for it.
+    const Geometry p = w.CB_ProfilSily.geometry;
+    EXPECT_EQ((std::array{p.left, p.top, p.width, p.height}), (std::array{28, 82, 150, 20}));
+    EXPECT_EQ(w.CB_ProfilSily.text, "Profil przewiertu i siły");
+    EXPECT_FALSE(w.CB_ProfilSily.checked);
+    const Geometry box = w.GB_SkladoweRaportu.geometry;
+    EXPECT_EQ((std::array{box.left, box.top, box.width, box.height}),
+              (std::array{34, 158, 200, 129}));
+    EXPECT_EQ(w.GB_WybierzRysunek.geometry.height, 105);
+    EXPECT_EQ(w.B_ZatwierdzSkladRap.geometry.top, 310);
+    EXPECT_EQ(w.B_GenerRaport.geometry.top, 310);
+    EXPECT_EQ(w.B_GenerRaport.geometry.left, 150);
 }
 
 TEST(ReportPanel, CentresOnTheFirstPageWithHalvesToEven) {
     struct Case {
         int pageWidth, pageHeight, left, top;
     } cases[] = {
-        {969, 571, 348, 121},                      // 348.5 -> 348
-        {971, 573, 350, 122},                      // 349.5 -> 350
-        {970, 572, 349, 122},                      // 121.5 -> 122
-        {272, 329, 0, 0},     {100, 100, -86, -114}, // -114.5 -> -114
+        {969, 571, 348, 109},                        // 348.5 -> 348
+        {971, 573, 350, 110},                        // 349.5 -> 350
+        {970, 572, 349, 110},                        // 109.5 -> 110
+        {272, 353, 0, 0},     {100, 100, -86, -126}, // -126.5 -> -126
     };
     for (const Case& c : cases) {
         App app;
@@ -279,10 +292,12 @@ TEST(ReportPanel, ChoicesAreNotPartOfTheProject) {
     app.w.RB_CiekWodny.checked = true;
     app.w.CB_DaneOprac.checked = false;
     app.w.CB_SilaInst_MO.checked = false;
+    app.w.CB_ProfilSily.checked = true;
     EXPECT_EQ(projectText(collectProject(app)), before);
     applyProject(app, collectProject(App{}));
     EXPECT_TRUE(app.w.RB_CiekWodny.checked);
     EXPECT_FALSE(app.w.CB_DaneOprac.checked);
+    EXPECT_TRUE(app.w.CB_ProfilSily.checked);
 }
 
 } // namespace

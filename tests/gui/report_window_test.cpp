@@ -179,7 +179,8 @@ TEST_F(ReportWindowTest, ThePanelOpensCentredOnTheFirstPageAndGeneratesWithItsCh
     // Halves to even, from the page's size and not the window's.
     auto half = [](double v) { return static_cast<int>(std::nearbyint(v)); };
     EXPECT_EQ(panel->x(), half(page->width() * 0.5 - 272 * 0.5));
-    EXPECT_EQ(panel->y(), half(page->height() * 0.5 - 329 * 0.5));
+    ASSERT_EQ(panel->height(), 353); // the design's 329 and the row of the profile section
+    EXPECT_EQ(panel->y(), half(page->height() * 0.5 - 353 * 0.5));
 
     // Only the data and results, over a river: one page fewer than with everything.
     computeAll();
@@ -197,6 +198,19 @@ TEST_F(ReportWindowTest, ThePanelOpensCentredOnTheFirstPageAndGeneratesWithItsCh
     EXPECT_FALSE(all.contains(QStringLiteral("INWESTYCJA:")));
     EXPECT_EQ(shown().pages.front().pictures.size(), 1u);
     EXPECT_TRUE(shown().pages.front().pictures.front().file.endsWith(QStringLiteral("ciek.jpg")));
+    for (const report::ReportPage& p : shown().pages) {
+        EXPECT_TRUE(p.drawings.empty());
+    }
+
+    // The profile section ticked: one page more, ending the report with its three drawings.
+    const int pages = shown().pageCount();
+    click("CB_ProfilSily");
+    click("B_GenerRaport");
+    QApplication::processEvents();
+    ASSERT_EQ(shown().pageCount(), pages + 1);
+    EXPECT_TRUE(shown().pageText(pages).contains(
+        QStringLiteral("Profil przewiertu i siła instalacyjna")));
+    EXPECT_EQ(shown().pages.back().drawings.size(), 3u);
 }
 
 TEST_F(ReportWindowTest, AMissingPictureReachesTheErrorBoxAndNoPreviewOpens) {

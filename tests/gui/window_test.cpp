@@ -245,7 +245,7 @@ TEST_F(MainWindowTest, ReportPanelHasItsDesignAndClosesEitherWay) {
     window.runEvent([this] { R_SkladRapClick(app); });
     ASSERT_TRUE(panel->isVisible());
     EXPECT_EQ(panel->geometry(),
-              QRect(app.w.P_SkladRaport.geometry.left, app.w.P_SkladRaport.geometry.top, 272, 329));
+              QRect(app.w.P_SkladRaport.geometry.left, app.w.P_SkladRaport.geometry.top, 272, 353));
     QWidget* top = panel->parentWidget()->childAt(panel->geometry().center());
     EXPECT_TRUE(top == panel || panel->isAncestorOf(top));
     // Children at their places, with their captions and start states.
@@ -255,7 +255,16 @@ TEST_F(MainWindowTest, ReportPanelHasItsDesignAndClosesEitherWay) {
     EXPECT_GT(methods->y(), 58);
     EXPECT_EQ(methods->height(), 20);
     EXPECT_GE(methods->width(), std::max(120, methods->sizeHint().width()));
-    EXPECT_EQ(window.control("B_GenerRaport")->geometry(), QRect(150, 286, 97, 25));
+    // The buttons 24 px lower than the design's 286, below the fourth section's row.
+    EXPECT_EQ(window.control("B_GenerRaport")->geometry(), QRect(150, 310, 97, 25));
+    QWidget* profile = window.control("CB_ProfilSily");
+    EXPECT_EQ(profile->x(), 30);
+    EXPECT_EQ(profile->y(), methods->y() + 24);
+    EXPECT_FALSE(widget<QAbstractButton>("CB_ProfilSily")->isChecked());
+    EXPECT_EQ(widget<QAbstractButton>("CB_ProfilSily")->text(), "Profil przewiertu i siły");
+    QWidget* sections = window.control("GB_SkladoweRaportu");
+    EXPECT_LE(profile->geometry().bottom(), sections->height());
+    EXPECT_LT(sections->geometry().bottom(), window.control("B_GenerRaport")->y());
     EXPECT_TRUE(widget<QAbstractButton>("RB_TerenPlaski")->isChecked());
     EXPECT_FALSE(widget<QAbstractButton>("RB_CiekWodny")->isChecked());
     for (const char* name : {"CB_DaneOprac", "CB_SilaInst", "CB_SilaInst_MO"})

@@ -76,6 +76,17 @@ TEST_F(BatchReport, SectionsNoneGivesTheTemplatesPage) {
     EXPECT_TRUE(pdfText(dir.filePath("r.pdf")).contains("Strona 1 z 1"));
 }
 
+TEST_F(BatchReport, SectionProfilEndsTheReportWithTheProfilePage) {
+    ASSERT_EQ(run({"--report", "bez.pdf", "--report-sections", "dane"}).code, 0);
+    const BatchResult r = run({"--report", "z.pdf", "--report-sections", "dane,profil"});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(pdfPages(dir.filePath("z.pdf")), pdfPages(dir.filePath("bez.pdf")) + 1);
+    const QString text = pdfText(dir.filePath("z.pdf"));
+    EXPECT_TRUE(text.contains("Profil przewiertu i siła instalacyjna"));
+    EXPECT_TRUE(text.contains("Punkty charakterystyczne trajektorii"));
+    EXPECT_FALSE(pdfText(dir.filePath("bez.pdf")).contains("Profil przewiertu"));
+}
+
 TEST_F(BatchReport, FailuresGiveTheirExitCodes) {
     QFile file(dir.filePath("plik"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -92,6 +103,7 @@ TEST_F(BatchReport, FailuresGiveTheirExitCodes) {
     EXPECT_FALSE(QFile::exists(dir.filePath("r.pdf")));
 
     EXPECT_EQ(run({"--report", "r.pdf", "--report-sections", "dane,wnioski"}).code, 1);
+    EXPECT_EQ(run({"--report", "r.pdf", "--report-sections", "profil,"}).code, 1);
     EXPECT_EQ(run({"--report-picture", "ciek"}).code, 1);
 }
 

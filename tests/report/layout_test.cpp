@@ -98,6 +98,45 @@ TEST_F(Layout, PictureThatDoesNotFitMovesWholeAndTakesWhatFollows) {
     EXPECT_NEAR(after[0].second.box.top() - site->box.bottom(), 5 + kTextPadY, 1e-6);
 }
 
+// A drawing (a display list) flows like a picture and is never split; an object that begins a
+// page does so only when something stands on the current one.
+TEST_F(Layout, DrawingMovesWholeAndAnObjectCanBeginAPage) {
+    ReportObject drawing;
+    drawing.kind = ReportObject::Drawing;
+    drawing.name = "Wykres";
+    drawing.top = 73; // right under the memo's box, which grows over most of the page
+    drawing.width = 600;
+    drawing.height = 300;
+    drawing.drawing.reset(600, 300);
+    drawing.drawing.line(0, 0, 599, 299);
+    ReportDocument doc = lay({bodyText("Memo", 0, 73, numberedLines(55)), drawing,
+                              bodyText("After", 378, 40, "Pod wykresem")});
+    ASSERT_EQ(doc.pageCount(), 2);
+    EXPECT_TRUE(doc.pages[0].drawings.empty());
+    ASSERT_EQ(doc.pages[1].drawings.size(), 1u);
+    const PlacedDrawing& placed = doc.pages[1].drawings[0];
+    EXPECT_EQ(placed.object, "Wykres");
+    EXPECT_NEAR(placed.box.top(), kBodyTop, 1e-6);
+    EXPECT_EQ(placed.box.size(), QSizeF(600, 300));
+    ASSERT_NE(placed.canvas, nullptr);
+    EXPECT_EQ(placed.canvas->ops.size(), 2u);
+    const auto after = linesOf(doc, "After");
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_EQ(after[0].first, 1);
+    EXPECT_NEAR(after[0].second.box.top() - placed.box.bottom(), 5 + kTextPadY, 1e-6);
+
+    // Beginning a page: after a short text it goes to page 2; alone it stays on page 1.
+    ReportObject title = titleText("Nowa", 100, "Nowa strona");
+    title.startsPage = true;
+    doc = lay({bodyText("Memo", 0, 73, "Krótko"), title});
+    ASSERT_EQ(doc.pageCount(), 2);
+    ASSERT_EQ(linesOf(doc, "Nowa").size(), 1u);
+    EXPECT_EQ(linesOf(doc, "Nowa")[0].first, 1);
+    doc = lay({title});
+    ASSERT_EQ(doc.pageCount(), 1);
+    EXPECT_EQ(linesOf(doc, "Nowa")[0].first, 0);
+}
+
 TEST_F(Layout, LongMemoGrowsAndWhatFollowsMovesDown) {
     // A "DATA:" memo of 60 lines in its 430 px box, the next title 25 px under the box.
     ReportDocument doc = lay({bodyText("Data", 0, 430, numberedLines(60)),

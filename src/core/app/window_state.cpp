@@ -185,7 +185,10 @@ WindowState::WindowState() {
 
     // Report configuration panel: its place is set when it is shown. The choices live only
     // here, never in a project file.
-    box(P_SkladRaport, 0, 0, 272, 329);
+    // The fourth section, "Profil przewiertu i siły", adds one row of 24 px to the sections'
+    // group box; the buttons below it and the panel's height move by the same amount.
+    constexpr int profileRow = 24;
+    box(P_SkladRaport, 0, 0, 272, 329 + profileRow);
     P_SkladRaport.visible = false;
     box(L_OknoCaptSkladRap, 0, 0, 268, 31, "Konfiguracja raportu");
     box(L_Krzyzyk, 236, 0, 33, 22, "x");
@@ -196,14 +199,16 @@ WindowState::WindowState() {
     box(RB_Nasyp, 28, 34, 53, 20, "Nasyp");
     box(RB_CiekWodny, 28, 58, 117, 20, "Przeszkoda wodna");
     RB_TerenPlaski.checked = true;
-    box(GB_SkladoweRaportu, 34, 158, 200, 105, "Wybierz składowe raportu");
+    box(GB_SkladoweRaportu, 34, 158, 200, 105 + profileRow, "Wybierz składowe raportu");
     box(CB_DaneOprac, 28, 10, 118, 20, "Dane opracowania");
     box(CB_SilaInst, 28, 34, 147, 20, "Dane wyjściowe i wyniki");
     box(CB_SilaInst_MO, 28, 58, 120, 20, "Metodyka obliczeń");
     for (Control* c : {&CB_DaneOprac, &CB_SilaInst, &CB_SilaInst_MO})
         c->checked = true;
-    box(B_ZatwierdzSkladRap, 23, 286, 97, 25, "Wyjdź");
-    box(B_GenerRaport, 150, 286, 97, 25, "Generuj Raport");
+    box(CB_ProfilSily, 28, 82, 150, 20, "Profil przewiertu i siły");
+    CB_ProfilSily.checked = false;
+    box(B_ZatwierdzSkladRap, 23, 286 + profileRow, 97, 25, "Wyjdź");
+    box(B_GenerRaport, 150, 286 + profileRow, 97, 25, "Generuj Raport");
 }
 
 std::vector<Control*> WindowState::all() {

@@ -173,6 +173,7 @@ namespace kretos {
     X(CB_DaneOprac, CheckBox)                                                                      \
     X(CB_SilaInst, CheckBox)                                                                       \
     X(CB_SilaInst_MO, CheckBox)                                                                    \
+    X(CB_ProfilSily, CheckBox)                                                                     \
     X(B_ZatwierdzSkladRap, Button)                                                                 \
     X(B_GenerRaport, Button)
 

@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "app/window_state.h"
+#include "report/profile_section.h"
 
 namespace kretos {
 namespace {
@@ -138,6 +139,13 @@ std::vector<ReportObject> reportObjects(const WindowState& w) {
         o.picture(16, 0, y, 573, 726, false, "Raport/metodyka5.jpg");
     }
     return std::move(o.list);
+}
+
+std::vector<ReportObject> reportObjects(const App& app) {
+    std::vector<ReportObject> objects = reportObjects(app.w);
+    // Numbered on from the last of the objects above (KretosPicture16).
+    if (app.w.CB_ProfilSily.checked) addProfileSection(app, objects, 17);
+    return objects;
 }
 
 bool reportPreconditionMet(App& app) {

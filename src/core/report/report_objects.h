@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "drawing/canvas.h"
+
 namespace kretos {
 struct App;
 struct WindowState;
 
 struct ReportObject {
-    enum Kind { Text, Picture };
+    enum Kind { Text, Picture, Drawing };
     enum class Style {
         Title,         // Arial 14 pt, window-text colour, line spacing 3 px, automatic width,
                        // centred in the band, text centred
@@ -21,8 +23,10 @@ struct ReportObject {
     enum class HAlign { Left, Center };
 
     Kind kind = Text;
-    std::string name; // unique in the report
+    std::string name;                                // unique in the report
     double left = 0, top = 0, width = 0, height = 0; // px at 96 dpi inside the band
+    // The object begins a new page, unless nothing stands on the current page yet.
+    bool startsPage = false;
 
     // Text objects.
     Style style = Style::Body;
@@ -40,10 +44,17 @@ struct ReportObject {
     bool centred = false;
     bool stretched = true;
     bool highQuality = true;
+
+    // Drawing objects: a display list painted as vectors, scaled from its own pixels to the
+    // object's width and height (the same proportions). Like a picture, it is never split.
+    Canvas drawing;
 };
 
 // The objects for the panel's current choices, in order, with the running y of the band.
 std::vector<ReportObject> reportObjects(const WindowState& w);
+// Every object of the report: those above, then, when "Profil przewiertu i siły" is ticked,
+// the section with the profile and the pull-back force drawn from the computed values.
+std::vector<ReportObject> reportObjects(const App& app);
 
 // The precondition of a report: the allowable bending stress and the installation stresses
 // are present. When they are not, shows "Najpierw wykonaj wszystkie obliczenia!" through the

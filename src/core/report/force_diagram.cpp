@@ -1,0 +1,240 @@
+#include "report/force_diagram.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/globals.h"
+#include "drawing/text_width.h"
+#include "input/number_format.h"
+#include "report/bore_points.h"
+#include "report/chart_scale.h"
+#include "trajectory/drawing_geometry.h"
+
+namespace kretos {
+namespace {
+
+using drawing::px;
+
+constexpr Rgb kInk{0, 0, 0};
+constexpr Rgb kGrid{200, 200, 200};
+constexpr Rgb kPaper{255, 255, 255};
+
+constexpr int kTitlePx = 13; // a 10-point font at 96 dpi
+constexpr int kLabelPx = 11; // an 8-point font
+constexpr int kLabelHeight = 14;
+// Labels wider than this are left out (only absurd values get there).
+constexpr int kMaxLabelWidth = 200;
+
+// The plot's frame in canvas pixels and the values its edges stand for.
+struct Plot {
+    int left, right, top, bottom;
+    AxisTicks x, y;
+
+    int X(double distance) const {
+        return left + px((distance - x.first) / (x.last - x.first) * (right - left));
+    }
+    int Y(double force) const {
+        return bottom - px((force - y.first) / (y.last - y.first) * (bottom - top));
+    }
+};
+
+struct Box {
+    int x, y, w, h;
+    // Closer than a few pixels side by side counts as touching.
+    bool overlaps(const Box& o) const {
+        constexpr int gap = 6;
+        return x < o.x + o.w + gap && o.x < x + w + gap && y < o.y + o.h && o.y < y + h;
+    }
+};
+
+// Writes a label over white with its left edge at `x`, moved by `step` pixels (up or down)
+// until it overlaps none of the labels already written; kept within [minX, maxX]
+// horizontally. Returns where it went (its width 0 when it was left out).
+Box placeLabel(Canvas& c, std::vector<Box>& taken, const std::string& text, int fontPx, bool bold,
+               int x, int y, int step, int minX, int maxX) {
+    const int w = textWidth(text, fontPx, bold);
+    if (w > kMaxLabelWidth) return {x, y, 0, 0};
+    Box b{std::clamp(x, minX, std::max(minX, maxX - w)), y, w, kLabelHeight};
+    for (int tries = 0; tries < 6; ++tries) {
+        const bool free =
+            std::none_of(taken.begin(), taken.end(), [&](const Box& o) { return b.overlaps(o); });
+        if (free) break;
+        b.y += step;
+    }
+    taken.push_back(b);
+    c.fontSize(fontPx);
+    c.fontBold(bold);
+    c.textOut(b.x, b.y, text);
+    return b;
+}
+
+void rightAligned(Canvas& c, const std::string& text, int right, int y) {
+    const int w = textWidth(text, kLabelPx);
+    if (w <= kMaxLabelWidth) c.textOut(right - w, y, text);
+}
+
+// The number of a tick with as many decimals as its step needs.
+std::string tickText(double v, double step, const FormatSettings& fs) {
+    int decimals = 0;
+    while (decimals < 4 && std::fabs(step * std::pow(10.0, decimals) -
+                                     std::round(step * std::pow(10.0, decimals))) > 1e-9)
+        ++decimals;
+    if (std::fabs(v) < step * 1e-9) v = 0.0; // no "-0"
+    return formatNumber(v, decimals, fs);
+}
+
+void paintGrid(Canvas& c, const Plot& p, const FormatSettings& fs) {
+    c.penWidth(1);
+    c.penDashed(false);
+    c.fontSize(kLabelPx);
+    c.fontBold(false);
+    const int xTicks = px((p.x.last - p.x.first) / p.x.step);
+    for (int i = 0; i <= xTicks && i <= 100; ++i) {
+        const double v = p.x.first + i * p.x.step;
+        const int x = p.X(v);
+        c.penColor(kGrid);
+        if (i > 0) c.line(x, p.top, x, p.bottom);
+        c.penColor(kInk);
+        c.line(x, p.bottom, x, p.bottom + 4);
+        const std::string t = tickText(v, p.x.step, fs);
+        c.textOut(x - textWidth(t, kLabelPx) / 2, p.bottom + 5, t);
+    }
+    const int yTicks = px((p.y.last - p.y.first) / p.y.step);
+    for (int i = 0; i <= yTicks && i <= 100; ++i) {
+        const double v = p.y.first + i * p.y.step;
+        const int y = p.Y(v);
+        c.penColor(kGrid);
+        if (i > 0) c.line(p.left + 1, y, p.right + 1, y);
+        c.penColor(kInk);
+        c.line(p.left - 4, y, p.left, y);
+        rightAligned(c, tickText(v, p.y.step, fs), p.left - 6, y - 7);
+    }
+    // The axes; the zero line too when the forces go below zero.
+    c.penColor(kInk);
+    c.line(p.left, p.top, p.left, p.bottom + 1);
+    c.line(p.left, p.bottom, p.right + 1, p.bottom);
+    if (p.y.first < 0.0 && p.y.last > 0.0) c.line(p.left, p.Y(0.0), p.right + 1, p.Y(0.0));
+}
+
+void paintLegend(Canvas& c, int right, int y) {
+    const std::string force = "siła instalacyjna", allowed = "siła dopuszczalna DSC";
+    const int wAllowed = textWidth(allowed, kLabelPx), wForce = textWidth(force, kLabelPx);
+    int x = right - wAllowed;
+    c.fontSize(kLabelPx);
+    c.fontBold(false);
+    c.textOut(x, y, allowed);
+    c.penColor(kInk);
+    c.penWidth(1);
+    c.penDashed(true);
+    c.line(x - 34, y + 7, x - 6, y + 7);
+    c.penDashed(false);
+    x -= 34 + 16 + wForce;
+    c.textOut(x, y, force);
+    c.penWidth(2);
+    c.line(x - 34, y + 7, x - 6, y + 7);
+    c.penWidth(1);
+}
+
+} // namespace
+
+Canvas forceDiagram(const Globals& g, const FormatSettings& fs, int width, int height) {
+    Canvas c;
+    c.reset(std::max(width, 0), std::max(height, 0));
+    c.brushColor(kPaper);
+    c.penColor(kInk);
+    c.fontSize(kTitlePx);
+    c.fontBold(true);
+    c.textOut(0, 0, "Siła instalacyjna wzdłuż przewiertu");
+    paintLegend(c, width - 16, 1);
+
+    const auto points = borePoints(g);
+    std::vector<double> distances{0.0}, forces{0.0};
+    for (const BorePoint& p : points) {
+        if (std::isfinite(p.distance)) distances.push_back(p.distance);
+        if (std::isfinite(p.force)) forces.push_back(p.force);
+    }
+    const bool allowedKnown = std::isfinite(g.DSC);
+    if (allowedKnown) forces.push_back(g.DSC);
+    const auto [dMin, dMax] = std::minmax_element(distances.begin(), distances.end());
+    const auto [fMin, fMax] = std::minmax_element(forces.begin(), forces.end());
+
+    Plot p{64,
+           width - 16,
+           40,
+           height - 64,
+           axisTicks(*dMin, *dMax, 10),
+           axisTicks(*fMin, *fMax * 1.08, 6)};
+    if (p.right - p.left < 20 || p.bottom - p.top < 20) return c;
+    paintGrid(c, p, fs);
+    c.fontSize(kLabelPx);
+    c.fontBold(false);
+    c.textOut(p.left - 58, p.top - 20, "Siła [kN]");
+    const std::string axisName = "Odległość od punktu wejścia F [m]";
+    c.textOut((p.left + p.right - textWidth(axisName, kLabelPx)) / 2, p.bottom + 48, axisName);
+
+    std::vector<Box> taken;
+    // The allowable force, dashed, with its value at the right end.
+    if (allowedKnown) {
+        const int y = p.Y(g.DSC);
+        c.penColor(kInk);
+        c.penWidth(1);
+        c.penDashed(true);
+        c.line(p.left, y, p.right + 1, y);
+        c.penDashed(false);
+        const std::string t = "DSC = " + formatNumber(g.DSC, 2, fs) + " kN";
+        placeLabel(c, taken, t, kLabelPx, false, p.right - 4 - textWidth(t, kLabelPx),
+                   y - kLabelHeight - 2, -kLabelHeight, p.left + 2, p.right - 2);
+    }
+
+    // The force along the bore, F to A, through every point with known values.
+    c.penColor(kInk);
+    c.penWidth(2);
+    bool started = false;
+    for (const BorePoint& b : points) {
+        if (!std::isfinite(b.distance) || !std::isfinite(b.force)) {
+            started = false;
+            continue;
+        }
+        if (started)
+            c.lineTo(p.X(b.distance), p.Y(b.force));
+        else
+            c.moveTo(p.X(b.distance), p.Y(b.force));
+        started = true;
+    }
+    c.penWidth(1);
+    c.brushColor(kInk);
+    for (const BorePoint& b : points)
+        if (std::isfinite(b.distance) && std::isfinite(b.force)) {
+            const int x = p.X(b.distance), y = p.Y(b.force);
+            c.fillRect(x - 2, y - 2, x + 3, y + 3);
+        }
+    c.brushColor(kPaper);
+
+    // Values above and right of their points (A, where the pull starts from nothing, has
+    // none); one moved up to make room gets a thin leader down to its point. The names of the
+    // points under the axis.
+    std::vector<Box> names;
+    for (const BorePoint& b : points) {
+        if (!std::isfinite(b.distance)) continue;
+        const int x = p.X(b.distance);
+        if (b.name != "A" && std::isfinite(b.force)) {
+            const int y = p.Y(b.force);
+            const int top = y - kLabelHeight - 3;
+            const Box at = placeLabel(c, taken, formatNumber(b.force, 2, fs) + " kN", kLabelPx,
+                                      false, x + 3, top, -kLabelHeight, p.left + 2, p.right - 2);
+            if (at.w > 0 && at.y < top) {
+                c.penColor(kInk);
+                c.penWidth(1);
+                c.line(at.x, at.y + kLabelHeight - 1, x, y - 3);
+            }
+        }
+        const int w = textWidth(b.name, kTitlePx, true);
+        placeLabel(c, names, b.name, kTitlePx, true, x - w / 2, p.bottom + 20, kLabelHeight, 0,
+                   width);
+    }
+    return c;
+}
+
+} // namespace kretos
