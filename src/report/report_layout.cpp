@@ -336,37 +336,37 @@ ReportVariables templateVariables(const ReportTemplate& tmpl) {
     return vars;
 }
 
+namespace {
+
+// What every kind of band object takes alike from the program's object: its name, its place in
+// the band and whether it begins a page.
+template <class Band> Band placed(const ReportObject& o) {
+    Band b;
+    b.name = QString::fromStdString(o.name);
+    b.left = o.left;
+    b.top = o.top;
+    b.width = o.width;
+    b.height = o.height;
+    b.startsPage = o.startsPage;
+    return b;
+}
+
+} // namespace
+
 BandObject toBandObject(const ReportObject& o) {
     if (o.kind == ReportObject::Drawing) {
-        DrawingObject d;
-        d.name = QString::fromStdString(o.name);
-        d.left = o.left;
-        d.top = o.top;
-        d.width = o.width;
-        d.height = o.height;
+        auto d = placed<DrawingObject>(o);
         d.canvas = std::make_shared<const Canvas>(o.drawing);
-        d.startsPage = o.startsPage;
         return d;
     }
     if (o.kind == ReportObject::Picture) {
-        PictureObject p;
-        p.name = QString::fromStdString(o.name);
-        p.left = o.left;
-        p.top = o.top;
-        p.width = o.width;
-        p.height = o.height;
+        auto p = placed<PictureObject>(o);
         p.file = QString::fromStdString(o.pictureFile);
         p.centred = o.centred;
         p.stretched = o.stretched;
-        p.startsPage = o.startsPage;
         return p;
     }
-    TextObject t;
-    t.name = QString::fromStdString(o.name);
-    t.left = o.left;
-    t.top = o.top;
-    t.width = o.width;
-    t.height = o.height;
+    auto t = placed<TextObject>(o);
     t.fontFamily = QString::fromStdString(o.fontFamily);
     t.fontPx = o.fontPoints * 96.0 / 72.0;
     t.color = Qt::black; // the window-text colour
@@ -381,7 +381,6 @@ BandObject toBandObject(const ReportObject& o) {
         t.exprClose = QString::fromStdString(d.substr(comma + 1));
     }
     t.text = QString::fromStdString(o.text);
-    t.startsPage = o.startsPage;
     return t;
 }
 

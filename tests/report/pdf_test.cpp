@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "app/app.h"
+#include "app/picture_layout.h"
 #include "batch_run.h"
 #include "report/report_blocks.h"
 #include "report_errors.h"
@@ -19,7 +20,6 @@
 #include "report_layout.h"
 #include "report_output.h"
 #include "template_reader.h"
-#include "app/picture_layout.h"
 
 namespace kretos::report {
 namespace {
@@ -36,17 +36,10 @@ QString simplified(const QString& s) {
     return s.simplified();
 }
 
-class ReportPdf : public ::testing::Test {
+class ReportPdf : public test::ComputedReport {
 protected:
-    QTemporaryDir dir;
-    batch::BatchDialogs dialogs;
-    App app{&dialogs};
-
     void SetUp() override {
-        test::makeProgramFolder(dir.path());
-        app.fmt = batch::separatorsFor(',');
-        setDrawingWidth(app, 814);
-        ASSERT_FALSE(batch::computeEverything(app, nullptr).has_value());
+        ComputedReport::SetUp();
         ASSERT_TRUE(reportPreconditionMet(app));
     }
 

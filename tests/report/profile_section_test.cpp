@@ -39,19 +39,8 @@ QString pdfPageText(const QString& pdf, int page) {
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-class ProfileSectionReport : public ::testing::Test {
+class ProfileSectionReport : public test::ComputedReport {
 protected:
-    QTemporaryDir dir;
-    batch::BatchDialogs dialogs;
-    App app{&dialogs};
-
-    void SetUp() override {
-        test::makeProgramFolder(dir.path());
-        app.fmt = batch::separatorsFor(',');
-        setDrawingWidth(app, 814);
-        ASSERT_FALSE(batch::computeEverything(app, nullptr).has_value());
-    }
-
     // Every drawing of the page lies in the printable area between header and footer, with
     // finite coordinates.
     static void expectInsideBody(const ReportDocument& doc, int index) {

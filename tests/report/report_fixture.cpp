@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "app/picture_layout.h"
 #include "report_fonts.h"
 
 namespace kretos::report::test {
@@ -90,6 +91,13 @@ std::string numberedLines(int count) {
 
 QString outputPath(const QString& name) {
     return QStringLiteral(KRETOS_REPORT_TEST_OUTPUT "/") + name;
+}
+
+void ComputedReport::SetUp() {
+    makeProgramFolder(dir.path());
+    app.fmt = batch::separatorsFor(',');
+    setDrawingWidth(app, 814);
+    ASSERT_FALSE(batch::computeEverything(app, nullptr).has_value());
 }
 
 } // namespace kretos::report::test

@@ -1,10 +1,15 @@
 #pragma once
 // What the report tests build for themselves: pictures drawn and saved as JPEG, a program
 // folder with the shipped template, and objects of the two program styles.
+#include <gtest/gtest.h>
+
 #include <QSize>
 #include <QString>
+#include <QTemporaryDir>
 #include <string>
 
+#include "app/app.h"
+#include "batch_run.h"
 #include "report/report_objects.h"
 
 namespace kretos::report::test {
@@ -25,5 +30,15 @@ ReportObject picture(const std::string& name, double top, double width, double h
 std::string numberedLines(int count);
 
 QString outputPath(const QString& name);
+
+// A program folder in a temporary directory and the initial texts computed as kretos-batch
+// computes them (decimal comma, picture 814 pixels wide): everything a report needs.
+class ComputedReport : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    batch::BatchDialogs dialogs;
+    App app{&dialogs};
+    void SetUp() override;
+};
 
 } // namespace kretos::report::test
