@@ -1,9 +1,13 @@
-// KRETOS: the regional separators, the toolkit's Polish texts, the window opened maximized.
+// KRETOS: the regional separators, the toolkit's Polish texts, the window opened maximized,
+// and the project file named on the command line (a double-clicked .krt file) opened in it.
 #include <QApplication>
 #include <QDir>
 #include <QLocale>
+#include <QStringList>
+#include <QTimer>
 
 #include "app/app.h"
+#include "bundled_fonts.h"
 #include "main_window.h"
 #include "translations.h"
 
@@ -24,7 +28,15 @@ int main(int argc, char* argv[]) {
     kretos::gui::installCatalogues(application, QCoreApplication::applicationDirPath() +
                                                     QStringLiteral("/Lang"));
 
+    kretos::useBundledFonts();
+
     kretos::gui::MainWindow window(app);
     window.showMaximized();
+    // "kretos PLIK.krt" opens the file as "Otwórz projekt" would, once the window is up.
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() > 1) {
+        const QString path = arguments.at(1);
+        QTimer::singleShot(0, &window, [&window, path] { window.openProjectFile(path); });
+    }
     return QApplication::exec();
 }

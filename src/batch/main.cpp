@@ -10,6 +10,7 @@
 #include "app/app.h"
 #include "batch_options.h"
 #include "batch_run.h"
+#include "platform/platform.h"
 #include "project/project_reader.h"
 #include "trajectory/profile_drawing.h"
 
@@ -93,7 +94,11 @@ int main(int argc, char** argv) {
     // a display any other platform would abort the program.
     qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
-    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    // Exactly the bytes written reach standard output, and the arguments arrive as UTF-8 on
+    // every system (Polish letters in file names).
+    platform::prepareStandardStreams();
+    const std::vector<std::string> arguments = platform::commandLineArguments(argc, argv);
+    const std::vector<std::string_view> args(arguments.begin(), arguments.end());
     const ParsedCommandLine parsed = parseCommandLine(args);
 #ifdef KRETOS_BATCH_JSON
     Output out(parsed.error.empty() ? parsed.options.format == OutputFormat::Json

@@ -194,6 +194,12 @@ void MainWindow::connectControls() {
             &MainWindow::generateReport);
 }
 
+void MainWindow::openProjectFile(const QString& path) {
+    runEvent([this, path] {
+        kretos::openProjectFile(app_, path.toStdString(), programDir_.toStdString());
+    });
+}
+
 void MainWindow::watchFocus() {
     for (QWidget* w : findChildren<QWidget*>())
         if (w->focusPolicy() != Qt::NoFocus) w->installEventFilter(this);

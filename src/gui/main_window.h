@@ -43,6 +43,10 @@ public:
     void setProgramDir(const QString& dir) { programDir_ = dir; }
     QString programDir() const { return programDir_; }
 
+    // Opens the project file at path as "Otwórz projekt" does once its dialog has named it
+    // (the file given on the command line, or double-clicked in the file manager).
+    void openProjectFile(const QString& path);
+
     // The widget of a control by its name (for a labelled edit: its QLineEdit).
     QWidget* control(const std::string& name) const { return form_.find(name); }
     QMenu* helpMenu() const { return helpMenu_; }

@@ -1,5 +1,7 @@
 #include "canvas_painter.h"
 
+#include "bundled_fonts.h"
+
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
@@ -86,11 +88,7 @@ void textOut(QPainter& painter, const CanvasState& s, int x, int y, const std::s
 QFont canvasFont(int pixelSize, bool bold) {
     // Where Arial is missing its metric twin takes its place, whatever the system's own font
     // configuration would pick, so texts have the same widths on every machine.
-    static const bool substituted = [] {
-        QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-        return true;
-    }();
-    (void)substituted;
+    useBundledFonts();
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(std::max(1, pixelSize));
     font.setBold(bold);

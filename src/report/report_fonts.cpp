@@ -1,15 +1,13 @@
 #include "report_fonts.h"
 
 #include <QImage>
-#include <mutex>
+
+#include "bundled_fonts.h"
 
 namespace kretos::report {
 
 void ensureReportFonts() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    });
+    useBundledFonts();
 }
 
 const QPaintDevice* designDevice() {

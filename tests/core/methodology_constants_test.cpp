@@ -1,6 +1,7 @@
 // The constants the report's methodology pages print are the ones the computations use: each
 // is checked by computing with the core and comparing with the printed formula.
 #include <cmath>
+#include <numbers>
 #include <gtest/gtest.h>
 
 #include "app/app.h"
@@ -32,7 +33,7 @@ TEST(MethodologyConstants, GeometryAndPullForceUseTheirDegreeFactorsAndPi) {
     EXPECT_DOUBLE_EQ(g.pgwy, 2 * (g.Hwy - std::tan(b) * g.L5) / (b * b));
     EXPECT_DOUBLE_EQ(g.L4, std::sin(b) * g.pgwy);
     // The full pi/180 would move the radius by 3e-7 of itself: far more than DOUBLE_EQ allows.
-    const double full = g.alfa * M_PI / 180;
+    const double full = g.alfa * std::numbers::pi / 180;
     EXPECT_GT(std::fabs(g.pgwe - 2 * (g.Hwe - std::tan(full) * g.L1) / (full * full)), 1e-5);
 
     EXPECT_DOUBLE_EQ(g.lCB, g.pgwe * m::kDegPullForce * g.alfa);

@@ -212,8 +212,10 @@ TEST_F(ProjectMenu, AFailedSaveKeepsTheOldFileWhole) {
     EXPECT_EQ(saveProjectFile(app, path), SaveResult::Saved);
     EXPECT_EQ(readBytes(path).size(), total);
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"projekt.krt"});
+#ifndef _WIN32 // Windows has no such permission bits (its attributes are kept by ReplaceFileW)
     EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+#endif
 }
 
 TEST_F(ProjectMenu, TheProgramsFolderIsMadeCurrentAgainWhenThereIsOne) {
@@ -243,6 +245,9 @@ TEST_F(ProjectMenu, TheProgramsFolderIsMadeCurrentAgainWhenThereIsOne) {
 }
 
 TEST_F(ProjectMenu, SavingThroughALinkReplacesTheFileItPointsTo) {
+#ifdef _WIN32
+    GTEST_SKIP() << "symbolic links need an administrator's right on Windows";
+#endif
     const std::string real = dir.file("prawdziwy.krt");
     writeBytes(real, "stary\r\n");
     fs::create_symlink(real, dir.file("link.krt"));

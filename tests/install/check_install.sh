@@ -63,7 +63,7 @@ if command -v desktop-file-validate >/dev/null 2>&1; then
 else
   fail "desktop-file-validate is missing (run tools/install-deps.sh)"
 fi
-for key in 'Name=KRETOS' 'Exec=kretos' 'Icon=kretos' 'Terminal=false'; do
+for key in 'Name=KRETOS' 'Exec=kretos %f' 'Icon=kretos' 'Terminal=false'; do
   grep -qx "$key" "$desktop" || fail "kretos.desktop lacks $key"
 done
 grep -q '^Comment\[pl\]=.' "$desktop" || fail "kretos.desktop lacks a Polish comment"

@@ -1,8 +1,7 @@
 #include "project/project_menu.h"
 
-#include <filesystem>
-
 #include "app/app.h"
+#include "platform/platform.h"
 #include "project/project_reader.h"
 #include "project/project_writer.h"
 
@@ -13,8 +12,7 @@ namespace {
 // a file dialog may have changed the current one.
 void restoreProgramFolder(std::string_view programDir) {
     if (programDir.empty()) return;
-    std::error_code ec;
-    std::filesystem::current_path(std::filesystem::path(programDir), ec);
+    platform::setCurrentFolder(std::string(programDir));
 }
 
 // The results that opening a project empties, in the order they are emptied.
@@ -74,9 +72,13 @@ void Menu_Otworz(App& app, std::string_view programDir) {
     request.defaultExtension = kProjectExtension;
     const auto path = app.dialogs->openFileName(request);
     if (!path) return;
-    app.g.PlikProjektu = *path;
+    openProjectFile(app, *path, programDir);
+}
 
-    const ReadResult result = readProjectFile(*path);
+void openProjectFile(App& app, const std::string& path, std::string_view programDir) {
+    app.g.PlikProjektu = path;
+
+    const ReadResult result = readProjectFile(path);
     if (result.status != ReadStatus::NotOpened) restoreProgramFolder(programDir);
     if (result.status != ReadStatus::Read) {
         app.dialogs->message("Błąd otwarcia pliku!");

@@ -1,5 +1,6 @@
 #pragma once
 // "Zapisz projekt" and "Otwórz projekt" of the main menu.
+#include <string>
 #include <string_view>
 
 namespace kretos {
@@ -17,6 +18,10 @@ void Menu_Zapisz(App& app, std::string_view programDir = {});
 // Asks for a file name and opens that project. The file is read and checked whole first: a
 // file that cannot be opened or read changes nothing in the window.
 void Menu_Otworz(App& app, std::string_view programDir = {});
+
+// Opens the project at path as "Otwórz projekt" does once its dialog has named the file (also
+// for a file given on the program's command line).
+void openProjectFile(App& app, const std::string& path, std::string_view programDir = {});
 
 // What opening does with a file read without fault: every record into its control, then the
 // allowable-bending and stress results emptied, the stress status line set and the first page

@@ -1,13 +1,9 @@
 #include "project/project_reader.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <vector>
 
+#include "platform/platform.h"
 #include "project/project_text.h"
 
 namespace kretos {
@@ -110,36 +106,13 @@ std::optional<ProjectData> parseProject(std::string_view bytes) {
 ReadResult readProjectFile(const std::string& path) {
     ReadResult result;
     // Only a regular file can hold a project: opening or reading a named pipe or a device may
-    // wait for ever or never end. Looked at before opening, and again on what was opened in
-    // case the name was replaced in between.
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return result;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) return result;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return result;
-    }
-
+    // wait for ever or never end.
+    platform::FileRead file = platform::readRegularFile(path, kMaxProjectFileBytes);
+    if (!file.opened) return result;
     result.status = ReadStatus::Invalid;
-    std::string bytes;
-    char buf[65536];
-    bool ok = true;
-    for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) ok = false;
-        if (n <= 0) break;
-        bytes.append(buf, static_cast<std::size_t>(n));
-        if (bytes.size() > kMaxProjectFileBytes) {
-            ok = false;
-            break;
-        }
-    }
-    ok = (::close(fd) == 0) && ok;
     // An empty file is no project: the program never writes one.
-    if (!ok || bytes.empty()) return result;
-    auto data = parseProject(bytes);
+    if (!file.complete || file.bytes.empty()) return result;
+    auto data = parseProject(file.bytes);
     if (!data) return result;
     result.status = ReadStatus::Read;
     result.data = std::move(*data);

@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# kretos-batch for Windows, run under Wine, against the Linux build: for every project of a table
+# (the worked examples and projects made to break things) both print byte for byte the same text
+# and JSON, the same messages and the same exit code; and both write reports with the same text.
+# Usage: batch_compare.sh <Linux kretos-batch> <Windows kretos-batch.exe> <work folder>
+# Needs WINEPREFIX (with the program installed) and a running wineserver.
+set -euo pipefail
+linux=${1:?Linux kretos-batch}
+windows=${2:?Windows kretos-batch.exe}
+work=${3:?work folder}
+here=$(cd "$(dirname "$0")" && pwd)
+corpus=$here/../../fuzz/corpus
+rm -rf "$work"
+mkdir -p "$work"
+cd "$work"
+
+# Both in Polish regional settings: a decimal comma.
+export LC_ALL=pl_PL.UTF-8
+
+# The projects: the two examples, and variants of the first with one line changed.
+cp "$corpus/initial.krt" initial.krt
+cp "$corpus/rich.krt" rich.krt
+cp "$corpus/rich.krt" "Przewiert pod Wisłą.krt"
+with_line() { # <line> <text> <file>
+  awk -v n="$1" -v t="$2" 'BEGIN { ORS = "" } NR == n { print t "\r\n"; next } { print $0 "\n" }' \
+    initial.krt > "$3"
+}
+with_line 14 '90,0' scianka-za-gruba.krt       # wall thicker than half the diameter
+with_line 14 '0,0' scianka-zerowa.krt          # division by zero in the computations
+with_line 13 '17x,1' zla-liczba.krt            # a number that cannot be read
+with_line 13 '1E308' przepelnienie.krt         # a value that overflows
+with_line 36 '-5,0' ujemny-promien.krt         # a negative bend radius
+with_line 2 $'Tytu\xb3 w cp1250' zle-utf8.krt  # a memo line that is no UTF-8
+head -n 20 initial.krt > urwany.krt           # a file that ends early
+: > pusty.krt
+
+cases=(
+  ""
+  "initial.krt"
+  "rich.krt"
+  "Przewiert pod Wisłą.krt"
+  "scianka-za-gruba.krt"
+  "scianka-zerowa.krt"
+  "zla-liczba.krt"
+  "przepelnienie.krt"
+  "ujemny-promien.krt"
+  "zle-utf8.krt"
+  "urwany.krt"
+  "pusty.krt"
+  "brak-takiego-pliku.krt"
+)
+run_both() { # <label> <arguments...>
+  local label=$1
+  shift
+  local code_l=0 code_w=0
+  "$linux" "$@" > "$label.linux.out" 2> "$label.linux.err" || code_l=$?
+  wine "$windows" "$@" > "$label.windows.out" 2> "$label.windows.err" </dev/null || code_w=$?
+  if [ "$code_l" != "$code_w" ]; then
+    echo "FAIL: $label: exit code $code_l on Linux, $code_w on Windows" >&2
+    return 1
+  fi
+  for stream in out err; do
+    if ! cmp -s "$label.linux.$stream" "$label.windows.$stream"; then
+      echo "FAIL: $label: standard ${stream/err/error} differs" >&2
+      diff <(od -c "$label.linux.$stream") <(od -c "$label.windows.$stream") | head -20 >&2
+      return 1
+    fi
+  done
+  [ -s "$label.linux.out" ] || [ -s "$label.linux.err" ] || {
+    echo "FAIL: $label printed nothing" >&2
+    return 1
+  }
+  echo "same: $label (exit $code_l, $(wc -c < "$label.linux.out") bytes)"
+}
+
+n=0
+for project in "${cases[@]}"; do
+  n=$((n + 1))
+  args=()
+  [ -z "$project" ] || args=("$project")
+  run_both "case$n-text" "${args[@]}"
+  run_both "case$n-json" --format json "${args[@]}"
+done
+run_both decimal-point --decimal . rich.krt
+run_both bad-option --picture-width 5 rich.krt
+run_both help --help
+
+# The report: the same pages with the same text.
+mkdir -p linux windows
+sections=opracowanie,dane,metodyka,profil
+"$linux" --report linux/raport.pdf --report-sections $sections rich.krt > linux/stdout.txt
+wine "$windows" --report windows/raport.pdf --report-sections $sections rich.krt \
+  > windows/stdout.txt </dev/null
+cmp -s linux/stdout.txt windows/stdout.txt || { echo "FAIL: the report runs print differently" >&2; exit 1; }
+pdftotext -layout linux/raport.pdf linux/raport.txt
+pdftotext -layout windows/raport.pdf windows/raport.txt
+if ! cmp -s linux/raport.txt windows/raport.txt; then
+  echo "FAIL: the reports' texts differ" >&2
+  diff linux/raport.txt windows/raport.txt | head -20 >&2
+  exit 1
+fi
+pages_l=$(pdfinfo linux/raport.pdf | sed -n 's/^Pages: *//p')
+pages_w=$(pdfinfo windows/raport.pdf | sed -n 's/^Pages: *//p')
+[ "$pages_l" = "$pages_w" ] || { echo "FAIL: $pages_l report pages on Linux, $pages_w on Windows" >&2; exit 1; }
+grep -q 'Siła instalacyjna' windows/raport.txt || { echo "FAIL: the Windows report lacks its results" >&2; exit 1; }
+pdffonts windows/raport.pdf | grep -q LiberationSans || { echo "FAIL: the Windows report is not set in Liberation Sans" >&2; exit 1; }
+echo "same: report ($pages_w pages, $(wc -l < windows/raport.txt) lines of text)"

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Builds KRETOS for Windows and its setup program (tools/windows/build.sh), then tests them
+# under Wine in a fresh Wine prefix:
+#   1. the core's tests, cross-built, through CTest;
+#   2. the setup program installs silently: every file, the Start-menu entry, the uninstaller's
+#      registry entry and the .krt file type;
+#   3. the installed kretos-batch.exe prints byte for byte what the Linux build prints (text and
+#      JSON, exit codes, messages) for a table of projects, and writes a report whose PDF text
+#      equals the Linux report's;
+#   4. the installed window under Xvfb (tests/windows/window_test.sh);
+#   5. the uninstaller removes everything it installed.
+# The Linux build in build/ (tools/check.sh) is the reference; it is built here when missing.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+source tools/windows/common.sh
+top=$PWD
+out=$top/build-windows
+
+bash tools/windows/build.sh
+linux_batch=$top/build/bin/kretos-batch
+[ -x "$linux_batch" ] || cmake --build build --target kretos-batch
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+step() { echo "== $* ($(date +%T))"; }
+
+# A fresh Wine prefix of our own; no .NET or HTML engine is installed into it.
+export WINEPREFIX=$out/wine WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+wineserver -k 2>/dev/null || true
+rm -rf "$WINEPREFIX"
+step "Wine prefix"
+wineboot -i </dev/null >/dev/null 2>&1
+# One server for the whole run: without it every program start pays for a new one, and CTest
+# would wait on services that inherit its output pipe.
+wineserver -p
+trap 'wineserver -k 2>/dev/null || true' EXIT
+wine wineboot </dev/null >/dev/null 2>&1
+
+step "Core tests under Wine"
+gcc_dir=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
+WINEPATH="Z:${gcc_dir//\//\\};Z:\\usr\\x86_64-w64-mingw32\\lib" \
+  ctest --test-dir "$out/build" --output-on-failure -j2
+
+step "Setup program"
+setup=$(ls "$out"/kretos-*-win64-setup.exe)
+wine "$setup" /S </dev/null
+installed="$WINEPREFIX/drive_c/Program Files/KRETOS"
+[ -f "$installed/kretos.exe" ] || fail "the setup program did not install kretos.exe"
+# Exactly the program folder, and the uninstaller.
+differences=$(diff -r "$out/KRETOS" "$installed" | grep -v 'KRETOS: Odinstaluj.exe$' || true)
+[ -z "$differences" ] || { echo "$differences"; fail "the installed folder differs from the program folder"; }
+[ -f "$installed/Odinstaluj.exe" ] || fail "no uninstaller"
+menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/KRETOS.lnk"
+[ -f "$menu" ] || fail "no Start-menu entry"
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\KRETOS'
+wine reg query "$uninstall_key" /v UninstallString 2>/dev/null | grep -q 'Odinstaluj.exe' \
+  || fail "the uninstaller is not registered"
+wine reg query 'HKLM\Software\Classes\.krt' /ve 2>/dev/null | grep -q 'KRETOS.Projekt' \
+  || fail ".krt is not registered"
+wine reg query 'HKLM\Software\Classes\KRETOS.Projekt\shell\open\command' /ve 2>/dev/null \
+  | grep -q 'kretos.exe" "%1"' || fail ".krt does not open in kretos.exe"
+echo "installed: $(du -sh "$installed" | cut -f1) in C:\\Program Files\\KRETOS"
+
+step "kretos-batch.exe against the Linux build"
+bash tests/windows/batch_compare.sh "$linux_batch" "C:\\Program Files\\KRETOS\\kretos-batch.exe" \
+  "$out/batch-compare"
+
+step "The window under Xvfb"
+bash tests/windows/window_test.sh "C:\\Program Files\\KRETOS\\kretos.exe" "$out/window-test"
+
+step "Uninstaller"
+wine "$installed/Odinstaluj.exe" /S </dev/null
+# The uninstaller runs on from a copy of itself in the temporary folder.
+for _ in $(seq 120); do [ -e "$installed" ] || break; sleep 0.5; done
+[ ! -e "$installed" ] || { find "$installed"; fail "the uninstaller left files behind"; }
+[ ! -e "$menu" ] || fail "the uninstaller left the Start-menu entry"
+wine reg query "$uninstall_key" >/dev/null 2>&1 && fail "the uninstaller left its registry entry"
+wine reg query 'HKLM\Software\Classes\KRETOS.Projekt' >/dev/null 2>&1 \
+  && fail "the uninstaller left the .krt file type"
+wine reg query 'HKLM\Software\Classes\.krt' >/dev/null 2>&1 \
+  && fail "the uninstaller left the .krt extension"
+echo "Windows: everything passed ($(du -h "$setup" | cut -f1) setup program)"

@@ -1,0 +1,27 @@
+# Shared settings of the Windows build scripts (sourced, not run).
+KRETOS_QT_VERSION=6.4.2
+KRETOS_QT_MINGW=${KRETOS_QT_MINGW:-${XDG_CACHE_HOME:-$HOME/.cache}/kretos/qt-${KRETOS_QT_VERSION}-mingw}
+KRETOS_WINDOWS_TOOLS=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+# Debian packages the cross-build, the setup program and the Wine tests need.
+install_windows_deps() {
+  local packages=(
+    g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+    nsis wine wine64 dpkg-dev xz-utils ninja-build cmake
+    qt6-base-dev qt6-base-dev-tools qt6-translations-l10n fonts-liberation2 googletest
+    xvfb xauth openbox xdotool x11-xkb-utils x11-apps imagemagick poppler-utils
+  )
+  local missing=() p
+  for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    export DEBIAN_FRONTEND=noninteractive
+    as_root apt-get update -qq
+    as_root apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  fi
+}
