@@ -151,24 +151,32 @@ QString longText(qsizetype n, bool words) {
 }
 
 // One text object of the report's width (the title's font) laid out: time in proportion to
-// the length, whatever the text (the complexity the library fits should be O(N)).
+// the length, whatever the text (the complexity the library fits should be O(N)). Arguments:
+// length, words (1) or one run without a space (0), wrapped (1) or not (0).
 void BM_TextBlockLayout(benchmark::State& state) {
     const QString text = longText(state.range(0), state.range(1) != 0);
     TextObject style;
     style.fontFamily = QStringLiteral("Arial");
     style.fontPx = 19 * 96.0 / 72.0;
+    const bool wrap = state.range(2) != 0;
     for (auto _ : state) {
-        const TextBlock block = layoutTextBlock(text, style, 630, true);
+        const TextBlock block = layoutTextBlock(text, style, 630, wrap);
         benchmark::DoNotOptimize(block.lines.data());
     }
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_TextBlockLayout)
-    ->ArgsProduct({{125'000, 250'000, 500'000, 1'000'000}, {0}})
+    ->ArgsProduct({{125'000, 250'000, 500'000, 1'000'000}, {0}, {1}})
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 BENCHMARK(BM_TextBlockLayout)
-    ->ArgsProduct({{125'000, 250'000, 500'000, 1'000'000}, {1}})
+    ->ArgsProduct({{125'000, 250'000, 500'000, 1'000'000}, {1}, {1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+// One line that is not wrapped (the first look at an object that takes its text's width).
+BENCHMARK(BM_TextBlockLayout)
+    ->ArgsProduct({{125'000, 250'000, 500'000, 1'000'000}, {0}, {0}})
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 
