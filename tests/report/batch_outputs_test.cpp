@@ -58,6 +58,7 @@ public:
 
     void SetUp() override { fresh(); }
     void fresh() {
+        notHere = false;
         dir = std::make_unique<QTemporaryDir>();
         test::makeProgramFolder(dir->path());
         exe = dir->filePath("kretos-batch");
@@ -91,12 +92,23 @@ public:
         App app(&dialogs);
         ASSERT_EQ(saveProjectFile(app, path(name).toStdString()), SaveResult::Saved);
     }
+    // Named pipes, links and a full device are POSIX things: a case that needs one is left
+    // out elsewhere.
+    bool notHere = false;
     void makeFifo(const QString& name) {
 #ifdef Q_OS_WIN
         (void)name;
-        GTEST_SKIP() << "no named pipes here";
+        notHere = true;
 #else
         ASSERT_EQ(::mkfifo(QFile::encodeName(path(name)).constData(), 0644), 0);
+#endif
+    }
+    void makeLink(const QString& target, const QString& name) {
+#ifdef Q_OS_WIN
+        (void)target, (void)name;
+        notHere = true;
+#else
+        ASSERT_TRUE(QFile::link(path(target), path(name)));
 #endif
     }
 };
@@ -127,7 +139,7 @@ TEST_F(BatchOutputs, OnlyARegularWritableFileOrNothingIsEverReplaced) {
         {"a link to a named pipe",
          [](auto& t) {
              t.makeFifo("fifo");
-             ASSERT_TRUE(QFile::link(t.path("fifo"), t.path("link.pdf")));
+             t.makeLink("fifo", "link.pdf");
          },
          {"--report", "link.pdf"},
          4,
@@ -241,7 +253,7 @@ TEST_F(BatchOutputs, OnlyARegularWritableFileOrNothingIsEverReplaced) {
         {"a link to an older PDF",
          [](auto& t) {
              t.write("old.pdf", kOldPdf);
-             ASSERT_TRUE(QFile::link(t.path("old.pdf"), t.path("link.pdf")));
+             t.makeLink("old.pdf", "link.pdf");
          },
          {"--report", "link.pdf"},
          0,
@@ -253,10 +265,10 @@ TEST_F(BatchOutputs, OnlyARegularWritableFileOrNothingIsEverReplaced) {
         SCOPED_TRACE(c.name);
         fresh();
         c.setUp(*this);
-        if (IsSkipped()) return;
 #ifdef Q_OS_WIN
         if (c.stdoutFull) continue;
 #endif
+        if (notHere) continue;
         std::vector<Snapshot> before;
         for (const QString& p : c.untouched)
             before.push_back(snapshot(path(p)));
