@@ -100,6 +100,18 @@ std::optional<QString> OutputFiles::prepare(const QString& path, const QByteArra
                    [&bytes](QIODevice& device) { return device.write(bytes) == bytes.size(); });
 }
 
+bool OutputFiles::makeFolder(const QString& path) {
+    std::vector<QString> missing;
+    for (QFileInfo at(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+         !at.exists() && !at.isSymLink(); at = QFileInfo(at.absolutePath())) {
+        if (!missing.empty() && missing.back() == at.absoluteFilePath()) break; // the root
+        missing.push_back(at.absoluteFilePath());
+    }
+    if (!QDir().mkpath(path)) return false;
+    madeFolders_.insert(madeFolders_.end(), missing.begin(), missing.end());
+    return true;
+}
+
 std::optional<QString> OutputFiles::commit() {
     std::optional<QString> failed;
     for (const Staged& s : staged_) {
@@ -112,6 +124,7 @@ std::optional<QString> OutputFiles::commit() {
     for (const Staged& s : staged_)
         if (QFileInfo(s.temporary).exists()) QFile::remove(s.temporary);
     staged_.clear();
+    madeFolders_.clear();
     return failed;
 }
 
@@ -119,6 +132,9 @@ void OutputFiles::discard() {
     for (const Staged& s : staged_)
         QFile::remove(s.temporary);
     staged_.clear();
+    for (const QString& folder : madeFolders_)
+        QDir().rmdir(folder); // only when empty
+    madeFolders_.clear();
 }
 
 } // namespace kretos::render

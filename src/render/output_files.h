@@ -46,7 +46,11 @@ public:
     // Replaces every target with its prepared file, in the order prepared. The file that could
     // not be put in place is returned (nullopt when all were); nothing is left prepared.
     std::optional<QString> commit();
-    // Removes every prepared file; no target is touched.
+    // Makes the folder `path` with the folders above it that are missing; those made are
+    // removed again (when still empty) unless the files are committed. False when it cannot.
+    bool makeFolder(const QString& path);
+
+    // Removes every prepared file, and the folders made for them; no target is touched.
     void discard();
 
     bool empty() const { return staged_.empty(); }
@@ -57,6 +61,7 @@ private:
         QString temporary;
     };
     std::vector<Staged> staged_;
+    std::vector<QString> madeFolders_;                   // the deepest first
     std::vector<std::pair<QString, QString>> protected_; // canonical path, reason
 };
 

@@ -122,7 +122,7 @@ std::optional<QString> preparePngPages(const ReportDocument& doc, const QString&
     const QFileInfo folder(dir);
     if (folder.exists() && !folder.isDir())
         return cannotWrite(dir, QStringLiteral("to nie jest folder"));
-    if (!QDir().mkpath(dir)) return cannotWrite(dir);
+    if (!files.makeFolder(dir)) return cannotWrite(dir);
     for (int i = 0; i < doc.pageCount(); ++i) {
         const QString path = QDir(dir).filePath(pngPageName(i));
         const QImage image = renderPage(doc, i, dpi);

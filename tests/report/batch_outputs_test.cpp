@@ -201,6 +201,14 @@ TEST_F(BatchOutputs, OnlyARegularWritableFileOrNothingIsEverReplaced) {
          4,
          "strona-002.png\": plik jest tylko do odczytu.",
          {"old.pdf", "strony/strona-001.png", "strony/strona-002.png", "strony/strona-003.png"}},
+        {"a new pages' folder of a run that fails at the end",
+         [](auto&) {},
+         {"--report-png", "nowe/strony"},
+         4,
+         "Nie można zapisać wyniku na standardowe wyjście",
+         {"nowe"},
+         {},
+         true},
         {"the profile picture cannot be written",
          [](auto& t) {
              t.write("old.pdf", kOldPdf);
