@@ -4,8 +4,8 @@
 #include <QTemporaryDir>
 
 #include "report_errors.h"
-#include "report_fonts.h"
 #include "report_fixture.h"
+#include "report_fonts.h"
 #include "report_layout.h"
 #include "report_output.h"
 #include "text_block.h"
@@ -321,8 +321,7 @@ TEST_F(Layout, ATemplateWhoseHeaderGrowsBeyondBoundsIsRefused) {
             band.objects.push_back(t);
         }
     }
-    EXPECT_THROW(lay({bodyText("Memo", 0, 73, numberedLines(5000))}, tmpl),
-                 ReportTemplateTooLarge);
+    EXPECT_THROW(lay({bodyText("Memo", 0, 73, numberedLines(5000))}, tmpl), ReportTemplateTooLarge);
     // On a page of its own the same header is laid out: 114 310 characters.
     const ReportDocument doc = lay({bodyText("Memo", 0, 73, "Krótko")}, tmpl);
     EXPECT_EQ(doc.pageCount(), 1);
