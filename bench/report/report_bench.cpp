@@ -12,11 +12,12 @@
 #include <QTemporaryDir>
 
 #include "app/app.h"
+#include "app/picture_layout.h"
 #include "batch_run.h"
 #include "report_fonts.h"
 #include "report_generation.h"
 #include "report_output.h"
-#include "app/picture_layout.h"
+#include "text_block.h"
 
 namespace {
 
@@ -135,6 +136,72 @@ void BM_PdfBaseline(benchmark::State& state) {
     state.counters["pdf_bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_PdfBaseline)->Unit(benchmark::kMillisecond);
+
+// Text of `n` characters: one run without a space (a pasted title or a line of digits), or
+// Polish words with their spaces.
+QString longText(qsizetype n, bool words) {
+    const QString unit = words ? QStringLiteral("Przewiert sterowany rurą stalową Ø 273 mm, ")
+                               : QStringLiteral("PrzewiertSterowanyRurąStalową273mm");
+    QString text;
+    text.reserve(n + unit.size());
+    while (text.size() < n)
+        text += unit;
+    text.truncate(n);
+    return text;
+}
+
+// One text object of the report's width (the title's font) laid out: time in proportion to
+// the length, whatever the text (the complexity the library fits should be O(N)). Arguments:
+// length, words (1) or one run without a space (0), wrapped (1) or not (0).
+void BM_TextBlockLayout(benchmark::State& state) {
+    const QString text = longText(state.range(0), state.range(1) != 0);
+    TextObject style;
+    style.fontFamily = QStringLiteral("Arial");
+    style.fontPx = 19 * 96.0 / 72.0;
+    const bool wrap = state.range(2) != 0;
+    for (auto _ : state) {
+        const TextBlock block = layoutTextBlock(text, style, 630, wrap);
+        benchmark::DoNotOptimize(block.lines.data());
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_TextBlockLayout)
+    ->ArgsProduct({{125'000, 250'000, 500'000, 1'000'000}, {0}, {1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+BENCHMARK(BM_TextBlockLayout)
+    ->ArgsProduct({{125'000, 250'000, 500'000, 1'000'000}, {1}, {1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+// One line that is not wrapped (the first look at an object that takes its text's width).
+BENCHMARK(BM_TextBlockLayout)
+    ->ArgsProduct({{125'000, 250'000, 500'000, 1'000'000}, {0}, {0}})
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+// The whole report with a title memo of N characters (one run without a space): from the
+// window state to laid-out pages. A 1 MB memo takes well under 2 s.
+void BM_ReportLongTitle(benchmark::State& state) {
+    Fixture& f = fixture();
+    const std::vector<std::string> saved = f.app.w.RE_Tytul.lines;
+    f.app.w.RE_Tytul.lines = {longText(state.range(0), false).toStdString()};
+    int pages = 0;
+    for (auto _ : state) {
+        ReportDocument doc = generateReport(f.app, f.dir.path());
+        pages = doc.pageCount();
+        benchmark::DoNotOptimize(doc.pages.data());
+    }
+    f.app.w.RE_Tytul.lines = saved;
+    state.counters["pages"] = pages;
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ReportLongTitle)
+    ->Arg(250'000)
+    ->Arg(500'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 } // namespace
 

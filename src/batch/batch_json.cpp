@@ -12,8 +12,9 @@
 namespace kretos::batch {
 namespace {
 
+// Through the same repair as the text listing, so both forms show the same characters.
 QString qs(const std::string& s) {
-    return QString::fromStdString(s);
+    return QString::fromStdString(validUtf8(s));
 }
 
 QJsonValue textOrNull(const std::string& s) {

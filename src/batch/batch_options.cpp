@@ -173,7 +173,11 @@ Opcje:
   --report PLIK.pdf     po obliczeniach zapisuje raport do pliku PDF (A4, tak jak
                         "Generuj raport" w oknie: szablon i rysunki z folderu Raport
                         obok programu); istniejący plik jest zastępowany dopiero po
-                        zapisaniu całego raportu.
+                        zapisaniu całego raportu, i tylko wtedy, gdy jest zwykłym,
+                        zapisywalnym plikiem PDF (albo pustym plikiem), a nie plikiem
+                        projektu. Szablon Raport/Raport.fr3, którego nie można użyć,
+                        daje ostrzeżenie (z nazwą pliku i przyczyną), a raport powstaje
+                        według układu wbudowanego.
   --report-sections LISTA
                         składowe raportu: dowolne z opracowanie,dane,metodyka,profil
                         rozdzielone przecinkami ("Dane opracowania", "Dane wyjściowe
@@ -187,6 +191,8 @@ Opcje:
                         "Przeszkoda wodna" (ta wypełnia też wysokość słupa wody cieku).
   --report-png FOLDER   zapisuje też każdą stronę raportu jako PNG w 150 dpi
                         (strona-001.png, strona-002.png ...); folder jest tworzony.
+                        Strony starszego, dłuższego raportu (pliki o tych nazwach
+                        z dalszymi numerami) są usuwane; inne pliki zostają.
   --                    kończy opcje (dla nazwy pliku zaczynającej się od "-").
   -h, --help            wyświetla tę pomoc.
 
@@ -220,9 +226,15 @@ Kody wyjścia:
      błędu trafia na standardowe wyjście błędów; także raport, którego nie można
      utworzyć ("Najpierw wykonaj wszystkie obliczenia!", liczba nie do odczytania, rysunek
      raportu nie do wczytania),
-  4  nie można zapisać pliku PNG albo pliku PDF lub stron PNG raportu; plik, który już
-     istniał, zostaje bez zmian (po obliczeniach przerwanych błędem rysunek nie jest
-     zapisywany, kod wyjścia to 3).
+  4  nie można zapisać pliku PNG albo pliku PDF lub stron PNG raportu (także gdy
+     w miejscu pliku stoi coś innego niż zwykły plik, plik tylko do odczytu, plik
+     projektu, a w miejscu raportu plik inny niż PDF) albo wyniku na standardowe
+     wyjście; plik, który już istniał, zostaje bez zmian (po obliczeniach przerwanych
+     błędem rysunek nie jest zapisywany, kod wyjścia to 3).
+
+Wszystkie pliki jednego wywołania są najpierw przygotowywane obok miejsc docelowych;
+istniejące pliki są zastępowane dopiero wtedy, gdy gotowe są wszystkie, więc
+wywołanie zakończone błędem niczego nie zmienia.
 )";
 }
 

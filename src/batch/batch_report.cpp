@@ -35,8 +35,8 @@ void setPanel(App& app, const Options& options) {
 
 } // namespace
 
-int writeBatchReport(App& app, const Options& options, int argc, char** argv, std::ostream& err,
-                     ReportMade* made) {
+int prepareBatchReport(App& app, const Options& options, int argc, char** argv, std::ostream& err,
+                       render::OutputFiles& files, ReportMade* made) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     std::unique_ptr<QGuiApplication> gui;
     if (!QGuiApplication::instance()) gui = std::make_unique<QGuiApplication>(argc, argv);
@@ -49,22 +49,27 @@ int writeBatchReport(App& app, const Options& options, int argc, char** argv, st
     }
     report::ReportDocument doc;
     ReportVariables variables;
+    QString warning;
     try {
         // Templates and pictures are found beside the program, wherever it is run from.
-        doc = report::generateReport(app, QGuiApplication::applicationDirPath(), &variables);
+        doc = report::generateReport(app, QGuiApplication::applicationDirPath(), &variables,
+                                     &warning);
     } catch (const KretosError& e) {
-        err << e.what() << "\n";
+        err << e.message() << "\n";
         return ExitComputation;
     }
+    // Whoever edits the template sees why it was not used; the report still comes out.
+    if (!warning.isEmpty()) err << warning.toStdString() << "\n";
     if (!options.reportPdf.empty()) {
-        if (auto error = report::writePdfFile(doc, QString::fromStdString(options.reportPdf))) {
+        if (auto error =
+                report::preparePdfFile(doc, QString::fromStdString(options.reportPdf), files)) {
             err << error->toStdString() << "\n";
             return ExitPictureFailed;
         }
     }
     if (!options.reportPngDir.empty()) {
-        if (auto error =
-                report::writePngPages(doc, QString::fromStdString(options.reportPngDir), kPngDpi)) {
+        if (auto error = report::preparePngPages(doc, QString::fromStdString(options.reportPngDir),
+                                                 kPngDpi, files)) {
             err << error->toStdString() << "\n";
             return ExitPictureFailed;
         }
@@ -73,6 +78,11 @@ int writeBatchReport(App& app, const Options& options, int argc, char** argv, st
         *made = {options.reportPdf, options.reportPngDir, doc.pageCount(),
                  variableTexts(variables)};
     return ExitDone;
+}
+
+void tidyReportPages(const Options& options, int pages) {
+    if (!options.reportPngDir.empty())
+        report::removeOtherPages(QString::fromStdString(options.reportPngDir), pages);
 }
 
 } // namespace kretos::batch

@@ -62,11 +62,54 @@ std::optional<std::string> computeEverything(App& app, const ProjectData* projec
         onEnter(app, "B_OblNapr");
         B_OblNaprClick(app);
     } catch (const KretosError& e) {
-        return std::string(e.what()) + ".";
+        return e.message() + ".";
     } catch (const std::exception& e) {
         return std::string(e.what()) + ".";
     }
     return stoppedByMessage();
+}
+
+std::string validUtf8(std::string_view text) {
+    static constexpr char kReplacement[] = "\xEF\xBF\xBD"; // U+FFFD
+    std::string out;
+    out.reserve(text.size());
+    size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead < 0x80) {
+            out += text[i++];
+            continue;
+        }
+        // The sequence's length and the range of its second byte (which excludes overlong
+        // forms, surrogates and code points beyond U+10FFFF); later bytes are 80..BF.
+        size_t length = 0;
+        unsigned char low = 0x80, high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            if (lead == 0xE0) low = 0xA0;
+            if (lead == 0xED) high = 0x9F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            if (lead == 0xF0) low = 0x90;
+            if (lead == 0xF4) high = 0x8F;
+        }
+        size_t end = i + 1;
+        while (length > 0 && end < i + length && end < text.size()) {
+            const auto next = static_cast<unsigned char>(text[end]);
+            const bool second = end == i + 1;
+            if (next < (second ? low : 0x80) || next > (second ? high : 0xBF)) break;
+            ++end;
+        }
+        if (length > 0 && end == i + length) {
+            out.append(text.substr(i, length));
+        } else {
+            out += kReplacement; // one for the longest start of a sequence that breaks off
+        }
+        i = end;
+    }
+    return out;
 }
 
 std::vector<PrintedField> printedFields(const App& app) {
@@ -75,14 +118,14 @@ std::vector<PrintedField> printedFields(const App& app) {
         switch (c->kind) {
         case ControlKind::LabeledEdit:
         case ControlKind::Edit:
-            fields.push_back({c->name, PrintedField::Text, c->text, 0});
+            fields.push_back({c->name, PrintedField::Text, validUtf8(c->text), 0});
             break;
         case ControlKind::UpDown:
             fields.push_back(
                 {c->name, PrintedField::Position, std::to_string(c->position), c->position});
             break;
         case ControlKind::ComboBox:
-            fields.push_back({c->name, PrintedField::Item, c->selectedText(), 0});
+            fields.push_back({c->name, PrintedField::Item, validUtf8(c->selectedText()), 0});
             break;
         default:
             break;

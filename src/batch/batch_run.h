@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/dialogs.h"
@@ -37,6 +38,11 @@ char regionalDecimalSeparator();
 // the first error and returns its message as the error box shows it; a message box shown by a
 // handler counts as a stop too.
 std::optional<std::string> computeEverything(App& app, const ProjectData* project);
+
+// The text with every byte sequence that is not UTF-8 replaced by U+FFFD (one for each
+// longest start of a sequence that breaks off, one for each stray byte): what both the
+// listing and the JSON print, so that they carry the same text.
+std::string validUtf8(std::string_view text);
 
 // One line of the listing: a field's text, an up-down's position or a list's chosen item.
 struct PrintedField {

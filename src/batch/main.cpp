@@ -2,6 +2,7 @@
 // what a user does to get every result and prints the window's fields.
 #include <iostream>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -20,11 +21,15 @@
 #include <QString>
 
 #include "canvas_painter.h"
+#include "output_files.h"
 #endif
 #ifdef KRETOS_BATCH_REPORT
 #include "batch_report.h"
 #endif
 #ifdef KRETOS_BATCH_JSON
+#include <QString>
+#include <QtGlobal>
+
 #include "batch_json.h"
 #endif
 
@@ -33,31 +38,51 @@ namespace {
 using namespace kretos;
 using namespace kretos::batch;
 
-// Writes the profile, `width` pixels wide, as PNG; fonts need a gui application, which runs
-// off-screen (main chose the platform).
-bool writePicture(const App& app, int width, const std::string& path, int argc, char** argv) {
+constexpr const char* kStdoutFailed =
+    "Nie można zapisać wyniku na standardowe wyjście (błąd zapisu albo brak miejsca).";
+
 #ifdef KRETOS_BATCH_PICTURES
+// Prepares the profile, `width` pixels wide, as PNG among the run's files; fonts need a gui
+// application, which runs off-screen (main chose the platform). nullopt when ready, else why
+// not (empty when it could not be written).
+std::optional<QString> preparePicture(const App& app, int width, const std::string& path, int argc,
+                                      char** argv, render::OutputFiles& files) {
     std::unique_ptr<QGuiApplication> gui;
     if (!QGuiApplication::instance()) gui = std::make_unique<QGuiApplication>(argc, argv);
     const Canvas picture = paintProfile(app.g, app.Przeszkody, width);
-    return render::writeCanvasPng(picture, QString::fromStdString(path));
-#else
-    (void)app, (void)width, (void)path, (void)argc, (void)argv;
-    return false;
-#endif
+    return render::prepareCanvasPng(picture, QString::fromStdString(path), files);
 }
+#endif
 
 // Where a run's messages and results go. Messages always go to standard error; the fields go
 // to standard output as the listing, or, with --format json, everything goes there at the end
 // as one JSON object and nothing else is printed on standard output.
+class Output;
+#ifdef KRETOS_BATCH_JSON
+// Where Qt's messages go while a run's output is collected.
+Output* qtMessagesTo = nullptr;
+#endif
+
 class Output {
 public:
     explicit Output(bool json) : json_(json) {}
-    bool json() const { return json_; }
+    ~Output() {
+#ifdef KRETOS_BATCH_JSON
+        if (qtMessagesTo == this) qtMessagesTo = nullptr;
+#endif
+    }
+    Output(const Output&) = delete;
+    Output& operator=(const Output&) = delete;
+    bool json() const {
+        return json_;
+    }
 
     void message(const std::string& text) {
-        std::cerr << text << "\n";
-        messages_.push_back(text);
+        // Qt's own messages may come from another thread.
+        const std::lock_guard<std::mutex> lock(mutex_);
+        const std::string valid = validUtf8(text);
+        std::cerr << valid << "\n";
+        messages_.push_back(valid);
     }
     // The messages a step wrote to `err`, one a line.
     void messages(const std::string& err) {
@@ -71,6 +96,11 @@ public:
             RunSummary run{code, std::move(reason), messages_, app, std::move(report)};
             std::cout << runJson(run);
             std::cout.flush();
+            // The object could not be written whole: the caller must not take a cut one.
+            if (!std::cout) {
+                std::cerr << kStdoutFailed << "\n";
+                return ExitPictureFailed;
+            }
         }
 #else
         (void)reason, (void)app;
@@ -83,8 +113,21 @@ public:
 
 private:
     bool json_;
+    std::mutex mutex_;
     std::vector<std::string> messages_;
 };
+
+#ifdef KRETOS_BATCH_JSON
+// Messages of Qt and of the decoders it uses (a damaged picture, a font) are the run's
+// messages too: on standard error as Qt would print them, and in the JSON's list.
+void qtMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    const std::string formatted = qFormatLogMessage(type, context, text).toStdString();
+    if (qtMessagesTo)
+        qtMessagesTo->messages(formatted);
+    else
+        std::cerr << formatted << "\n";
+}
+#endif
 
 } // namespace
 
@@ -110,6 +153,10 @@ int main(int argc, char** argv) {
         return ExitUsage;
     }
 #endif
+#ifdef KRETOS_BATCH_JSON
+    qtMessagesTo = &out;
+    qInstallMessageHandler(qtMessage);
+#endif
     if (!parsed.error.empty()) {
         out.message("kretos-batch: " + parsed.error);
         out.message("Pomoc: kretos-batch --help");
@@ -118,6 +165,11 @@ int main(int argc, char** argv) {
     const Options& options = parsed.options;
     if (options.help) {
         std::cout << helpText();
+        std::cout.flush();
+        if (!std::cout) {
+            std::cerr << kStdoutFailed << "\n";
+            return ExitPictureFailed;
+        }
         return ExitDone;
     }
 #ifndef KRETOS_BATCH_PICTURES
@@ -151,41 +203,85 @@ int main(int argc, char** argv) {
     app.g.PlikProjektu = options.project;
     const std::optional<std::string> error = computeEverything(app, project.get());
 
-    if (!out.json()) {
-        printFields(app, std::cout);
-        std::cout.flush();
-    }
+    if (!out.json()) printFields(app, std::cout);
     int code = error ? ExitComputation : ExitDone;
     std::optional<std::string> reason = error;
     if (error) out.message(*error);
+#ifdef KRETOS_BATCH_PICTURES
+    // Every file of the run is prepared first; the targets are replaced only when all are
+    // ready and the run has succeeded, so a failed run leaves existing files as they were.
+    render::OutputFiles files;
+    if (!options.project.empty())
+        files.protect(QString::fromStdString(options.project),
+                      QStringLiteral("to plik projektu, z którego powstaje wynik"));
+#endif
     if (!options.profilePng.empty()) {
         if (error) {
             // A stopped computation leaves no complete profile to draw.
             out.message("Nie narysowano rysunku, bo obliczenia zostały przerwane; plik " +
                         options.profilePng + " nie został zapisany.");
-        } else if (!writePicture(app, options.pictureWidth, options.profilePng, argc, argv)) {
-            const std::string message = "Nie można zapisać pliku " + options.profilePng;
-            out.message(message);
-            code = ExitPictureFailed;
-            reason = message;
+        } else {
+            std::string message = "Nie można zapisać pliku " + options.profilePng;
+#ifdef KRETOS_BATCH_PICTURES
+            const std::optional<QString> failed =
+                preparePicture(app, options.pictureWidth, options.profilePng, argc, argv, files);
+            if (failed && !failed->isEmpty()) message += ": " + failed->toStdString() + ".";
+#else
+            const bool failed = true;
+#endif
+            if (failed) {
+                out.message(message);
+                code = ExitPictureFailed;
+                reason = message;
+            }
         }
     }
 #ifdef KRETOS_BATCH_REPORT
+    int reportPages = 0;
     if (code == ExitDone && options.wantsReport()) {
         std::ostringstream err;
-#ifdef KRETOS_BATCH_JSON
         ReportMade made;
-        code = writeBatchReport(app, options, argc, argv, err, &made);
+        code = prepareBatchReport(app, options, argc, argv, err, files, &made);
+        reportPages = made.pages;
+#ifdef KRETOS_BATCH_JSON
         if (code == ExitDone) out.report = std::move(made);
-#else
-        code = writeBatchReport(app, options, argc, argv, err);
 #endif
         out.messages(err.str());
         if (code != ExitDone && !err.str().empty()) {
-            std::string first = err.str();
-            reason = first.substr(0, first.find('\n'));
+            // The message the exit code follows from is the step's last.
+            std::string text = err.str();
+            text.pop_back();
+            reason = text.substr(text.rfind('\n') == std::string::npos ? 0 : text.rfind('\n') + 1);
         }
     }
+#endif
+    // Standard output that could not be written fails the run as a file would.
+    if (!out.json()) {
+        std::cout.flush();
+        if (!std::cout && code == ExitDone) {
+            out.message(kStdoutFailed);
+            code = ExitPictureFailed;
+            reason = kStdoutFailed;
+        }
+    }
+#ifdef KRETOS_BATCH_PICTURES
+    if (code == ExitDone) {
+        if (const std::optional<QString> failed = files.commit()) {
+            const std::string message = "Nie można zapisać pliku " + failed->toStdString();
+            out.message(message);
+            code = ExitPictureFailed;
+            reason = message;
+#ifdef KRETOS_BATCH_JSON
+            out.report.reset();
+#endif
+        }
+#ifdef KRETOS_BATCH_REPORT
+        else if (options.wantsReport()) {
+            tidyReportPages(options, reportPages);
+        }
+#endif
+    }
+    files.discard();
 #endif
     return out.finish(code, reason, &app);
 }

@@ -31,6 +31,9 @@ void buildProjectPage(FormBuilder& b, QWidget* page) {
 
     QPlainTextEdit* title = b.memo(box, w.RE_Tytul, kMemoLeft, 15, kMemoWidth, 65);
     styleMemo(title, 19);
+    // The memos have no labels (their first lines are their headings): a screen reader names
+    // them by these captions.
+    title->setAccessibleName(QStringLiteral("Tytuł opracowania"));
     QTextOption centred = title->document()->defaultTextOption();
     centred.setAlignment(Qt::AlignHCenter);
     title->document()->setDefaultTextOption(centred);
@@ -38,13 +41,20 @@ void buildProjectPage(FormBuilder& b, QWidget* page) {
     struct Row {
         Control& memo;
         int top, height;
+        const char* caption;
     };
     const Row rows[] = {
-        {w.RE_Inwestycja, 95, 73},  {w.RE_Inwestor, 183, 73}, {w.RE_Projekt, 271, 73},
-        {w.RE_Projektant, 359, 73}, {w.RE_Data, 447, 41},
+        {w.RE_Inwestycja, 95, 73, "Inwestycja"},
+        {w.RE_Inwestor, 183, 73, "Inwestor"},
+        {w.RE_Projekt, 271, 73, "Projekt"},
+        {w.RE_Projektant, 359, 73, "Projektant"},
+        {w.RE_Data, 447, 41, "Data"},
     };
-    for (const Row& r : rows)
-        styleMemo(b.memo(box, r.memo, kMemoLeft, r.top, kMemoWidth, r.height), 13);
+    for (const Row& r : rows) {
+        QPlainTextEdit* memo = b.memo(box, r.memo, kMemoLeft, r.top, kMemoWidth, r.height);
+        styleMemo(memo, 13);
+        memo->setAccessibleName(QString::fromUtf8(r.caption));
+    }
 
     // Never shown: they only carry the report's wording.
     for (Control* hidden : {&w.Dane_wyj, &w.Wyniki}) {

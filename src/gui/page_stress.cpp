@@ -76,7 +76,10 @@ void buildStressPage(FormBuilder& b, QWidget* page) {
         }
     }
 
-    b.status(box, w.LE_Naprez_Status, 8, 290, 535, 23);
+    // The verdict's line has no label of its own: a screen reader names it by this.
+    b.status(box, w.LE_Naprez_Status, 8, 290, 535, 23)
+        ->edit()
+        ->setAccessibleName(QStringLiteral("Stan analizy naprężeń"));
     b.button(box, w.B_OblNapr, 8 + (535 - 92) / 2, 340, 92, 27);
 
     // Operating stresses: inputs, the vehicles, then the results, one column.

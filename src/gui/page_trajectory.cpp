@@ -82,8 +82,10 @@ void buildTrajectoryPage(FormBuilder& b, QWidget* page) {
     b.result(box, w.LE_DopSilaCiagn, kForceLeft, row(0), kForceWidth);
     b.result(box, w.LE_SilaCiagn, kForceLeft, row(1), kForceWidth);
     constexpr int kStatusLeft = 486;
-    b.status(box, w.LE_Traj_Status, kStatusLeft, row(2) + 4,
-             kForceLeft + kForceWidth - kStatusLeft);
+    // The verdict's line has no label of its own: a screen reader names it by this.
+    b.status(box, w.LE_Traj_Status, kStatusLeft, row(2) + 4, kForceLeft + kForceWidth - kStatusLeft)
+        ->edit()
+        ->setAccessibleName(QStringLiteral("Stan trajektorii"));
 
     // Obstacles.
     QGroupBox* obstacles = b.group(box, w.GB_Przeszkody, 396, 213, 354, 79);

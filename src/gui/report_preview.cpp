@@ -1,5 +1,7 @@
 #include "report_preview.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
@@ -64,6 +66,15 @@ void paintPages(const PagedDocument& document, QPrinter& printer, int from, int 
     painter.end();
 }
 
+// The preview is a window of its own: assistive technology presents it as the window
+// "Podgląd raportu", not as a bare area of the main window.
+QAccessibleInterface* previewAccessible(const QString& className, QObject* object) {
+    if (className != QLatin1String(ReportPreview::staticMetaObject.className()) ||
+        !object->isWidgetType())
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+}
+
 } // namespace
 
 void printDocument(const PagedDocument& document, QPrinter& printer) {
@@ -84,6 +95,11 @@ ReportPreview::ReportPreview(std::shared_ptr<const PagedDocument> document, Dial
       ownDialogs_(dialogs ? nullptr : std::make_unique<QtDialogs>(this, nullptr)),
       dialogs_(dialogs ? *dialogs : *ownDialogs_),
       proposedPdf_(std::move(proposedPdf)), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+    static const bool accessibleAsWindow = [] {
+        QAccessible::installFactory(previewAccessible);
+        return true;
+    }();
+    (void)accessibleAsWindow;
     setObjectName(QStringLiteral("PodgladRaportu"));
     setWindowTitle(QStringLiteral("Podgląd raportu"));
     setAttribute(Qt::WA_DeleteOnClose);

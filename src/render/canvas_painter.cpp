@@ -163,23 +163,19 @@ QImage renderCanvas(const Canvas& canvas, double scale) {
     return image;
 }
 
-bool writeCanvasPng(const Canvas& canvas, const QString& path, double scale) {
+std::optional<QString> prepareCanvasPng(const Canvas& canvas, const QString& path,
+                                        OutputFiles& files, double scale) {
     const QImage image = renderCanvas(canvas, scale);
-    if (image.isNull()) return false;
-    // A name that exists but is no regular file (a folder, a device such as /dev/full, a pipe)
-    // is never replaced by a picture.
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile()) return false;
-    // Through a temporary file beside the target, renamed over it only when everything was
-    // written: a failure keeps an older picture as it was.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    QImageWriter writer(&file, "png");
-    if (!writer.write(image)) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    if (image.isNull()) return QString();
+    return files.prepare(path, [&image](QIODevice& device) {
+        QImageWriter writer(&device, "png");
+        return writer.write(image);
+    });
+}
+
+bool writeCanvasPng(const Canvas& canvas, const QString& path, double scale) {
+    OutputFiles files;
+    return !prepareCanvasPng(canvas, path, files, scale) && !files.commit();
 }
 
 } // namespace kretos::render

@@ -7,8 +7,10 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <optional>
 
 #include "drawing/canvas.h"
+#include "output_files.h"
 
 class QPainter;
 
@@ -36,5 +38,11 @@ QImage renderCanvas(const Canvas& canvas, double scale = 1.0);
 // when it is complete; false when the picture cannot be written (path then keeps what it held)
 // or path names something other than a regular file.
 bool writeCanvasPng(const Canvas& canvas, const QString& path, double scale = 1.0);
+
+// renderCanvas(canvas, scale) as PNG, prepared among `files` to replace `path` when they are
+// committed. nullopt when ready, else why not (empty when the picture could not be made or
+// written, else the refusal of the target).
+std::optional<QString> prepareCanvasPng(const Canvas& canvas, const QString& path,
+                                        OutputFiles& files, double scale = 1.0);
 
 } // namespace kretos::render

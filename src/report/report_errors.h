@@ -18,4 +18,13 @@ private:
     std::string file_;
 };
 
+// A template whose texts, with variables and page numbers filled in, would exceed what a
+// report may hold: the template is refused. The message is Polish.
+class ReportTemplateTooLarge : public KretosError {
+public:
+    explicit ReportTemplateTooLarge(long long limit)
+        : KretosError("jego teksty po wstawieniu zmiennych i numerów stron przekraczają " +
+                      std::to_string(limit) + " znaków") {}
+};
+
 } // namespace kretos::report

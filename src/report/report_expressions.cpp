@@ -9,7 +9,8 @@ const QString kTotalPages = QStringLiteral("TOTALPAGES#");
 } // namespace
 
 QString expandExpressions(const QString& text, const QString& open, const QString& close,
-                          const VariableLookup& lookup, int page, int totalPages) {
+                          const VariableLookup& lookup, int page, int totalPages,
+                          qsizetype maxLength) {
     if (open.isEmpty() || close.isEmpty()) return text;
     QString out;
     out.reserve(text.size());
@@ -37,6 +38,7 @@ QString expandExpressions(const QString& text, const QString& open, const QStrin
             out += QStringView(text).sliced(nameStart - open.size(),
                                             end + close.size() - (nameStart - open.size()));
         pos = end + close.size();
+        if (maxLength >= 0 && out.size() > maxLength) return out;
     }
     out += QStringView(text).sliced(pos);
     return out;

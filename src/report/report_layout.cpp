@@ -1,10 +1,13 @@
 #include "report_layout.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <algorithm>
 #include <map>
+#include <tuple>
 
 #include "report_errors.h"
 #include "report_expressions.h"
@@ -17,6 +20,22 @@ namespace {
 constexpr double kEpsilon = 1e-6;
 // A picture file beyond this many pixels is not loaded (a decompression bomb).
 constexpr qint64 kMaxPicturePixels = 64LL * 1024 * 1024;
+// Nor a picture file beyond this many bytes.
+constexpr qint64 kMaxPictureBytes = 256LL * 1024 * 1024;
+
+// False when the file's data end before the picture does: a JPEG whose last scan is not
+// followed by its end marker, a PNG without its closing chunk. The decoders fill what is
+// missing with grey and say so only as a warning.
+bool pictureComplete(const QByteArray& data) {
+    if (data.startsWith("\xFF\xD8")) {
+        // Inside a scan the byte 0xFF is always stuffed, so the end marker after the last
+        // scan's start is the picture's own (an embedded thumbnail ends before it).
+        const qsizetype lastScan = data.lastIndexOf("\xFF\xDA");
+        return lastScan >= 0 && data.indexOf("\xFF\xD9", lastScan + 2) >= 0;
+    }
+    if (data.startsWith("\x89PNG\r\n\x1A\n")) return data.lastIndexOf("IEND") >= 8;
+    return true;
+}
 
 struct Placement {
     double left = 0, right = 0, bottom = 0; // px in the band's coordinates
@@ -50,8 +69,21 @@ public:
                          [](const auto& a, const auto& b) { return topOf(a) < topOf(b); });
         for (const BandObject& o : objects)
             std::visit([this](const auto& x) { flow(x); }, o);
-        // The page count is known now: header and footer on every page.
+        // The page count is known now: header and footer on every page, their texts at most
+        // as long as on the last page, checked against the allowance before any is laid out.
         const int total = doc_.pageCount();
+        qsizetype perPage = 0;
+        for (const Band* band : {header_, footer_}) {
+            if (!band) continue;
+            for (const BandObject& o : band->objects)
+                if (const auto* t = std::get_if<TextObject>(&o))
+                    perPage += expandExpressions(
+                                   t->text, t->exprOpen, t->exprClose,
+                                   [this](const QString& name) { return lookup(name); }, total,
+                                   total, expansionLeft_)
+                                   .size();
+        }
+        if (perPage > expansionLeft_ / total) throw ReportTemplateTooLarge(kMaxTemplateExpansion);
         for (int i = 0; i < total; ++i) {
             if (header_) placeFixedBand(*header_, i, total, topMargin_);
             if (footer_)
@@ -117,10 +149,17 @@ private:
         return QString::fromStdString(evaluateReportExpression(*v->value));
     }
 
-    QString expand(const TextObject& t, int page, int total) const {
-        return expandExpressions(
+    // The text with its variables (and on a page header or footer its page numbers) filled
+    // in. What this adds to the report is counted against the template's allowance: the
+    // growth of a text in the band, the whole text on a page header or footer.
+    QString expand(const TextObject& t, int page, int total) {
+        QString text = expandExpressions(
             t.text, t.exprOpen, t.exprClose, [this](const QString& name) { return lookup(name); },
-            page, total);
+            page, total, expansionLeft_ + t.text.size());
+        const qsizetype added = page > 0 ? text.size() : text.size() - t.text.size();
+        if (added > expansionLeft_) throw ReportTemplateTooLarge(kMaxTemplateExpansion);
+        expansionLeft_ -= std::max<qsizetype>(0, added);
+        return text;
     }
 
     // Width and left of a text object in its band, with its lines.
@@ -191,16 +230,23 @@ private:
         placed_.push_back({left, left + width, top + offset + block.contentHeight + moved});
     }
 
+    // Each file is decoded once for the whole report.
     const QImage& image(const QString& file) {
         auto it = images_.find(file);
         if (it != images_.end()) return it->second;
         const QString path = QDir(programDir_).filePath(file);
         QImage img;
-        if (QFileInfo(path).isFile()) {
-            QImageReader reader(path);
+        QFile input(path);
+        if (QFileInfo(path).isFile() && input.size() <= kMaxPictureBytes &&
+            input.open(QIODevice::ReadOnly)) {
+            QByteArray data = input.readAll();
+            QBuffer buffer(&data);
+            buffer.open(QIODevice::ReadOnly);
+            QImageReader reader(&buffer);
             reader.setAutoTransform(true);
             const QSize size = reader.size();
-            if (size.isValid() && qint64(size.width()) * size.height() <= kMaxPicturePixels)
+            if (pictureComplete(data) && size.isValid() &&
+                qint64(size.width()) * size.height() <= kMaxPicturePixels)
                 img = reader.read();
         }
         if (img.isNull()) throw ReportPictureError(file.toStdString());
@@ -217,11 +263,20 @@ private:
         return {at, size};
     }
 
-    static QImage forPrint(const QImage& img, const QSizeF& drawn) {
+    // The picture as stored for a place of `drawn` size: one image for every place of the
+    // same size, so a picture repeated on every page is one image in the PDF.
+    QImage forPrint(const QString& file, const QImage& img, const QSizeF& drawn) {
         const QSize target = (drawn * (kPictureDpi / 96.0)).toSize().expandedTo(QSize(1, 1));
         if (img.width() <= target.width() * 1.05 && img.height() <= target.height() * 1.05)
             return img;
-        return img.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const auto key = std::make_tuple(file, target.width(), target.height());
+        auto it = scaled_.find(key);
+        if (it == scaled_.end())
+            it = scaled_
+                     .emplace(key,
+                              img.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation))
+                     .first;
+        return it->second;
     }
 
     PlacedPicture makePicture(const PictureObject& p, QRectF box) {
@@ -231,7 +286,7 @@ private:
         out.file = p.file;
         out.box = box;
         out.drawn = drawnRect(p, img, box);
-        out.image = forPrint(img, out.drawn.size());
+        out.image = forPrint(p.file, img, out.drawn.size());
         return out;
     }
 
@@ -325,6 +380,8 @@ private:
     double shift_ = 0;     // how far the band's objects have moved down from their design place
     std::vector<Placement> placed_;
     std::map<QString, QImage> images_;
+    std::map<std::tuple<QString, int, int>, QImage> scaled_;
+    qsizetype expansionLeft_ = kMaxTemplateExpansion;
 };
 
 } // namespace

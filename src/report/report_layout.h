@@ -17,11 +17,18 @@ namespace kretos::report {
 // has fewer).
 inline constexpr double kPictureDpi = 200;
 
+// Characters the template's texts may add to a report: what the variables and page numbers
+// add to its texts, and its page header and footer on every page. A few thousand pages of
+// text; an ordinary report needs a few thousand characters.
+inline constexpr qsizetype kMaxTemplateExpansion = 8'000'000;
+
 // The report's variables to start from: the template's own, quoted as the core quotes values.
 ReportVariables templateVariables(const ReportTemplate& tmpl);
 
 // Throws ReportPictureError when a picture (of the template or of the program) cannot be
-// loaded; picture files are relative to `programDir`.
+// loaded or does not decode whole; picture files are relative to `programDir`. Throws
+// ReportTemplateTooLarge when the template's texts would add more than kMaxTemplateExpansion
+// characters.
 ReportDocument layoutReport(const ReportTemplate& tmpl, const ReportVariables& variables,
                             const std::vector<ReportObject>& objects, const QString& programDir);
 

@@ -2,18 +2,32 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <cmath>
 
 namespace kretos::report {
 namespace {
 
-QString cannotWrite(const QString& path) {
-    return QStringLiteral("Nie można zapisać pliku \"%1\"").arg(QDir::toNativeSeparators(path));
+QString cannotWrite(const QString& path, const QString& reason = {}) {
+    QString message =
+        QStringLiteral("Nie można zapisać pliku \"%1\"").arg(QDir::toNativeSeparators(path));
+    if (!reason.isEmpty()) message += QStringLiteral(": ") + reason + u'.';
+    return message;
+}
+
+// A PDF begins with "%PDF-" within its first kilobyte; an empty file is taken as one.
+bool looksLikePdf(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return true; // the writing itself will say why
+    const QByteArray head = file.read(1024);
+    return head.isEmpty() || head.contains("%PDF-");
 }
 
 QPageLayout pageLayout(const ReportDocument& doc) {
@@ -64,15 +78,26 @@ QByteArray pdfBytes(const ReportDocument& doc, const QString& title) {
     return bytes;
 }
 
-std::optional<QString> writePdfFile(const ReportDocument& doc, const QString& path,
-                                    const QString& title) {
-    // The whole PDF is made first; only then is the file written, through a temporary file
-    // that replaces it at the end.
+std::optional<QString> preparePdfFile(const ReportDocument& doc, const QString& path,
+                                      render::OutputFiles& files, const QString& title) {
+    // An existing file other than a PDF (a project named by mistake, a letter) is never
+    // replaced by a report; an empty file is, as a name made ready for it.
+    if (auto refused = files.refusal(path)) return cannotWrite(path, *refused);
+    const QString existing = render::replacedFile(path);
+    if (QFileInfo(existing).isFile() && !looksLikePdf(existing))
+        return cannotWrite(path, QStringLiteral("istniejący plik nie jest dokumentem PDF"));
+    // The whole PDF is made first; only then is anything written.
     const QByteArray bytes = pdfBytes(doc, title);
     if (bytes.isEmpty()) return cannotWrite(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return cannotWrite(path);
+    if (auto refused = files.prepare(path, bytes)) return cannotWrite(path, *refused);
+    return std::nullopt;
+}
+
+std::optional<QString> writePdfFile(const ReportDocument& doc, const QString& path,
+                                    const QString& title) {
+    render::OutputFiles files;
+    if (auto error = preparePdfFile(doc, path, files, title)) return error;
+    if (files.commit()) return cannotWrite(path);
     return std::nullopt;
 }
 
@@ -92,16 +117,45 @@ QString pngPageName(int index) {
     return QStringLiteral("strona-%1.png").arg(index + 1, 3, 10, QLatin1Char('0'));
 }
 
-std::optional<QString> writePngPages(const ReportDocument& doc, const QString& dir, double dpi) {
-    if (!QDir().mkpath(dir)) return cannotWrite(dir);
+std::optional<QString> preparePngPages(const ReportDocument& doc, const QString& dir, double dpi,
+                                       render::OutputFiles& files) {
+    const QFileInfo folder(dir);
+    if (folder.exists() && !folder.isDir())
+        return cannotWrite(dir, QStringLiteral("to nie jest folder"));
+    if (!files.makeFolder(dir)) return cannotWrite(dir);
     for (int i = 0; i < doc.pageCount(); ++i) {
         const QString path = QDir(dir).filePath(pngPageName(i));
         const QImage image = renderPage(doc, i, dpi);
-        QSaveFile file(path);
-        if (image.isNull() || !file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") ||
-            !file.commit())
-            return cannotWrite(path);
+        if (image.isNull()) return cannotWrite(path);
+        auto refused =
+            files.prepare(path, [&image](QIODevice& device) { return image.save(&device, "PNG"); });
+        if (refused) return cannotWrite(path, *refused);
     }
+    return std::nullopt;
+}
+
+int removeOtherPages(const QString& dir, int pageCount) {
+    int removed = 0;
+    static const QRegularExpression pageName(QStringLiteral("^strona-(\\d{3,})\\.png$"));
+    const QFileInfoList entries =
+        QDir(dir).entryInfoList({QStringLiteral("strona-*.png")}, QDir::Files | QDir::Hidden);
+    for (const QFileInfo& entry : entries) {
+        const QRegularExpressionMatch match = pageName.match(entry.fileName());
+        if (!match.hasMatch() || entry.isSymLink()) continue;
+        bool ok = false;
+        const int number = match.captured(1).toInt(&ok);
+        // Only names this program gives its pages, beyond the report's last page.
+        if (!ok || number <= pageCount || pngPageName(number - 1) != entry.fileName()) continue;
+        if (QFile::remove(entry.filePath())) ++removed;
+    }
+    return removed;
+}
+
+std::optional<QString> writePngPages(const ReportDocument& doc, const QString& dir, double dpi) {
+    render::OutputFiles files;
+    if (auto error = preparePngPages(doc, dir, dpi, files)) return error;
+    if (auto failed = files.commit()) return cannotWrite(*failed);
+    removeOtherPages(dir, doc.pageCount());
     return std::nullopt;
 }
 

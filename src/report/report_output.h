@@ -4,6 +4,7 @@
 #include <QString>
 #include <optional>
 
+#include "output_files.h"
 #include "report_document.h"
 
 class QIODevice;
@@ -27,8 +28,17 @@ bool writePdf(const ReportDocument& doc, QIODevice& device, const QString& title
 // The PDF as bytes.
 QByteArray pdfBytes(const ReportDocument& doc, const QString& title = kReportPdfTitle);
 
+// Makes the PDF and prepares it among `files` to replace `path` when they are committed.
+// Refused: a target that is not a regular file, a read-only file, an existing file that is
+// not a PDF (empty files aside) and a protected file. nullopt when ready, else a Polish
+// message naming the file.
+std::optional<QString> preparePdfFile(const ReportDocument& doc, const QString& path,
+                                      render::OutputFiles& files,
+                                      const QString& title = kReportPdfTitle);
+
 // Writes the PDF to `path` through a temporary file renamed at the end, so a failure leaves an
-// existing file as it was. nullopt on success, else a Polish message naming the file.
+// existing file as it was; refuses what preparePdfFile refuses. nullopt on success, else a
+// Polish message naming the file.
 std::optional<QString> writePdfFile(const ReportDocument& doc, const QString& path,
                                     const QString& title = kReportPdfTitle);
 
@@ -36,7 +46,16 @@ std::optional<QString> writePdfFile(const ReportDocument& doc, const QString& pa
 QImage renderPage(const ReportDocument& doc, int index, double dpi);
 
 // Every page as "strona-001.png", "strona-002.png" ... in `dir` (made when missing), at `dpi`,
-// each through a temporary file. nullopt on success, else a Polish message naming the file.
+// prepared among `files`. nullopt when ready, else a Polish message naming the file.
+std::optional<QString> preparePngPages(const ReportDocument& doc, const QString& dir, double dpi,
+                                       render::OutputFiles& files);
+
+// Removes from `dir` the regular files named as this program names pages beyond `pageCount`
+// (pages of an older, longer report); nothing else is touched. Returns how many went.
+int removeOtherPages(const QString& dir, int pageCount);
+
+// Every page as PNG, all written or none, and then only the new report's pages left in
+// `dir`. nullopt on success, else a Polish message naming the file.
 std::optional<QString> writePngPages(const ReportDocument& doc, const QString& dir, double dpi);
 
 // The name of page `index`'s PNG file (from 0).

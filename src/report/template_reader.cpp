@@ -11,8 +11,10 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-// Thrown inside the reader only: the template is refused.
-struct Refused {};
+// Thrown inside the reader only: the template is refused, for the reason given (Polish).
+struct Refused {
+    QString why;
+};
 
 // Bounds of the values, in their units (mm or px).
 constexpr double kMinPageMm = 10, kMaxPageMm = 2000, kMaxMarginMm = 500;
@@ -24,25 +26,30 @@ public:
     explicit Reader(const QByteArray& xml) : xml_(xml) {}
 
     ReportTemplate read() {
-        if (!xml_.readNextStartElement() || xml_.name() != u"kretos-report") throw Refused{};
+        if (!xml_.readNextStartElement()) throw Refused{xmlError()};
+        if (xml_.name() != u"kretos-report")
+            throw Refused{
+                u"to nie jest szablon raportu (element główny nie jest „kretos-report”)"_s};
         ReportTemplate t;
         while (xml_.readNextStartElement()) {
             if (xml_.name() == u"page") {
                 t.page = readPage();
             } else if (xml_.name() == u"band") {
-                if (static_cast<int>(t.bands.size()) >= kMaxBands) throw Refused{};
+                if (static_cast<int>(t.bands.size()) >= kMaxBands)
+                    throw Refused{at(u"więcej pasm niż %1"_s.arg(kMaxBands))};
                 t.bands.push_back(readBand());
             } else if (xml_.name() == u"variable") {
-                if (static_cast<int>(t.variables.size()) >= kMaxVariables) throw Refused{};
+                if (static_cast<int>(t.variables.size()) >= kMaxVariables)
+                    throw Refused{at(u"więcej zmiennych niż %1"_s.arg(kMaxVariables))};
                 const QString name = attr("name"_L1);
                 const QString text = readText();
-                if (name.isEmpty()) throw Refused{};
+                if (name.isEmpty()) throw Refused{at(u"zmienna bez nazwy"_s)};
                 t.variables.emplace_back(name, text);
             } else {
                 xml_.skipCurrentElement();
             }
         }
-        if (xml_.hasError()) throw Refused{};
+        if (xml_.hasError()) throw Refused{xmlError()};
         check(t);
         return t;
     }
@@ -54,7 +61,7 @@ private:
         if (!xml_.attributes().hasAttribute(name)) return fallback;
         bool ok = false;
         const double v = xml_.attributes().value(name).toDouble(&ok);
-        if (!ok || !std::isfinite(v) || v < lo || v > hi) throw Refused{};
+        if (!ok || !std::isfinite(v) || v < lo || v > hi) throw badValue(name);
         return v;
     }
 
@@ -63,20 +70,22 @@ private:
         const QStringView v = xml_.attributes().value(name);
         if (v == u"true" || v == u"yes" || v == u"1") return true;
         if (v == u"false" || v == u"no" || v == u"0") return false;
-        throw Refused{};
+        throw badValue(name);
     }
 
     QColor color(QColor fallback) const {
         if (!xml_.attributes().hasAttribute("color"_L1)) return fallback;
         const QColor c = QColor::fromString(xml_.attributes().value("color"_L1));
-        if (!c.isValid()) throw Refused{};
+        if (!c.isValid()) throw badValue("color"_L1);
         return c;
     }
 
     // The element's text; child elements are skipped.
     QString readText() {
         const QString text = xml_.readElementText(QXmlStreamReader::SkipChildElements);
-        if (xml_.hasError() || text.size() > kMaxTemplateTextChars) throw Refused{};
+        if (xml_.hasError()) throw Refused{xmlError()};
+        if (text.size() > kMaxTemplateTextChars)
+            throw Refused{at(u"tekst dłuższy niż %1 znaków"_s.arg(kMaxTemplateTextChars))};
         return text;
     }
 
@@ -113,11 +122,12 @@ private:
         else if (kind == u"page-footer")
             b.kind = BandKind::PageFooter;
         else
-            throw Refused{};
+            throw badValue("kind"_L1);
         b.name = attr("name"_L1);
         b.height = number("height"_L1, 0, 0, kMaxBandHeight);
         while (xml_.readNextStartElement()) {
-            if (static_cast<int>(b.objects.size()) >= kMaxObjectsPerBand) throw Refused{};
+            if (static_cast<int>(b.objects.size()) >= kMaxObjectsPerBand)
+                throw Refused{at(u"więcej obiektów w paśmie niż %1"_s.arg(kMaxObjectsPerBand))};
             if (xml_.name() == u"text")
                 b.objects.push_back(readTextObject());
             else if (xml_.name() == u"picture")
@@ -152,7 +162,7 @@ private:
         const QString delimiters = attr("expressions"_L1); // "[,]"
         if (!delimiters.isEmpty()) {
             const qsizetype comma = delimiters.indexOf(u',');
-            if (comma <= 0 || comma == delimiters.size() - 1) throw Refused{};
+            if (comma <= 0 || comma == delimiters.size() - 1) throw badValue("expressions"_L1);
             t.exprOpen = delimiters.left(comma);
             t.exprClose = delimiters.mid(comma + 1);
         }
@@ -192,9 +202,25 @@ private:
         const Band* footer = t.band(BandKind::PageFooter);
         const double body =
             printableH - (header ? header->height : 0) - (footer ? footer->height : 0);
-        if (printableW < kMinBodyPx || body < kMinBodyPx) throw Refused{};
+        if (printableW < kMinBodyPx || body < kMinBodyPx)
+            throw Refused{u"za mało miejsca na treść strony między marginesami i pasmami"_s};
         const Band* data = t.band(kMasterDataBand);
-        if (!data || data->kind != BandKind::MasterData) throw Refused{};
+        if (!data || data->kind != BandKind::MasterData)
+            throw Refused{u"brak pasma danych „%1”"_s.arg(kMasterDataBand)};
+    }
+
+    // The reason with the line it was found on.
+    QString at(const QString& what) const {
+        return u"%1 (wiersz %2)"_s.arg(what).arg(xml_.lineNumber());
+    }
+    Refused badValue(QLatin1StringView name) const {
+        return Refused{at(u"zła wartość atrybutu „%1” elementu „%2”"_s.arg(name, xml_.name()))};
+    }
+    QString xmlError() const {
+        if (xml_.error() == QXmlStreamReader::PrematureEndOfDocumentError || !xml_.hasError())
+            return u"plik jest niepełny (urywa się w wierszu %1)"_s.arg(xml_.lineNumber());
+        return u"to nie jest poprawny XML (błąd w wierszu %1, kolumnie %2)"_s.arg(xml_.lineNumber())
+            .arg(xml_.columnNumber());
     }
 
     QXmlStreamReader xml_;
@@ -202,27 +228,48 @@ private:
 
 } // namespace
 
-std::optional<ReportTemplate> parseReportTemplate(const QByteArray& xml) {
-    if (xml.size() > kMaxTemplateBytes) return std::nullopt;
+std::optional<ReportTemplate> parseReportTemplate(const QByteArray& xml, QString* why) {
     try {
+        if (xml.size() > kMaxTemplateBytes)
+            throw Refused{u"plik jest większy niż %1 bajtów"_s.arg(kMaxTemplateBytes)};
         return Reader(xml).read();
-    } catch (const Refused&) {
+    } catch (const Refused& refused) {
+        if (why) *why = refused.why;
         return std::nullopt;
     }
 }
 
-std::optional<ReportTemplate> readReportTemplate(const QString& path) {
+std::optional<ReportTemplate> readReportTemplate(const QString& path, QString* why) {
+    const auto refuse = [why](const QString& reason) {
+        if (why) *why = reason;
+        return std::nullopt;
+    };
+    const QFileInfo info(path);
+    if (!info.exists()) return refuse(u"nie ma takiego pliku"_s);
     // A regular file only: a pipe or a device would block or never end.
-    if (!QFileInfo(path).isFile()) return std::nullopt;
+    if (!info.isFile()) return refuse(u"to nie jest zwykły plik"_s);
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    if (file.size() > kMaxTemplateBytes) return std::nullopt;
-    return parseReportTemplate(file.read(kMaxTemplateBytes + 1));
+    if (!file.open(QIODevice::ReadOnly)) return refuse(u"nie można odczytać pliku"_s);
+    if (file.size() > kMaxTemplateBytes)
+        return refuse(u"plik jest większy niż %1 bajtów"_s.arg(kMaxTemplateBytes));
+    return parseReportTemplate(file.read(kMaxTemplateBytes + 1), why);
 }
 
-ReportTemplate loadReportTemplate(const QString& programDir) {
-    if (auto t = readReportTemplate(QDir(programDir).filePath(QStringLiteral("Raport/Raport.fr3"))))
-        return *std::move(t);
+QString reportTemplatePath(const QString& programDir) {
+    return QDir(programDir).filePath(QStringLiteral("Raport/Raport.fr3"));
+}
+
+QString unusableTemplateWarning(const QString& path, const QString& why) {
+    return u"Ostrzeżenie: szablonu raportu \"%1\" nie można użyć: %2. Raport powstał "
+           u"według układu wbudowanego."_s.arg(QDir::toNativeSeparators(path), why);
+}
+
+ReportTemplate loadReportTemplate(const QString& programDir, QString* warning) {
+    const QString path = reportTemplatePath(programDir);
+    QString why;
+    if (auto t = readReportTemplate(path, &why)) return *std::move(t);
+    // A missing template is the ordinary case of a program without one: no word about it.
+    if (warning && QFileInfo(path).exists()) *warning = unusableTemplateWarning(path, why);
     return builtInTemplate();
 }
 

@@ -31,6 +31,16 @@ struct TextBlock {
 
 // Lays the text out for an object of `boxWidth` px: wrapped at that width less its padding
 // when `wrap` is set, lines separated by '\n' (a CR before it is dropped), aligned as asked.
+// A long text is laid out a window at a time, in time in proportion to its length.
 TextBlock layoutTextBlock(const QString& text, const TextObject& style, double boxWidth, bool wrap);
+
+// Characters laid out at a time in a long text.
+inline constexpr qsizetype kTextLayoutWindow = 4096;
+
+// The same, laid out `window` characters at a time (paragraphs apart, windows grown where one
+// line fills a window), or in one piece for a `window` of 0. Every window gives the lines the
+// whole text would.
+TextBlock layoutTextBlock(const QString& text, const TextObject& style, double boxWidth, bool wrap,
+                          qsizetype window);
 
 } // namespace kretos::report

@@ -164,6 +164,46 @@ TEST_F(BatchJson, ErrorCasesCarryTheExitCodeAndItsReason) {
     EXPECT_EQ(o["pola"][QStringLiteral("LE_SilaCiagn")].toString(), "49,16");
 }
 
+// Texts a project brings that no field should hold (a NUL, bytes that are not UTF-8) read the
+// same in both forms, the messages whole; the text output stays UTF-8.
+TEST_F(BatchJson, OddBytesReadTheSameInBothForms) {
+    static constexpr char nul[] = "\"17\0"
+                                  "3,1\" is an invalid float.";
+    const struct {
+        const char* name;
+        std::string diameter, title, reason;
+    } cases[] = {
+        {"a NUL in a number",
+         std::string("17\0"
+                     "3,1",
+                     6),
+         "Tytuł", std::string(nul, sizeof nul - 1)},
+        {"bytes that are not UTF-8",
+         "17\xff\xfe"
+         "3,1",
+         "Tytu\xc5 \xe2\x82",
+         "\"17\xEF\xBF\xBD\xEF\xBF\xBD"
+         "3,1\" is an invalid float."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        App app;
+        app.w.LE_Dz.text = c.diameter;
+        app.w.RE_Tytul.lines = {c.title};
+        const QString project = saveProject(app, "dziwne.krt");
+        QJsonObject o;
+        expectSameAsText({"--decimal", ",", project}, &o);
+        const QString reason = QString::fromStdString(c.reason);
+        EXPECT_EQ(o["kod_wyjscia"].toInt(), 3);
+        EXPECT_EQ(o["przyczyna_zakonczenia"].toString(), reason);
+        ASSERT_EQ(o["komunikaty"].toArray().size(), 1);
+        EXPECT_EQ(o["komunikaty"][0].toString(), reason);
+        const BatchRun text = run({"--decimal", ",", project});
+        EXPECT_EQ(QString::fromUtf8(text.out).toUtf8(), text.out); // valid UTF-8 throughout
+        EXPECT_EQ(text.err, reason + "\n");
+    }
+}
+
 TEST_F(BatchJson, AReportAddsItsFilesAndVariables) {
     const BatchRun r =
         run({"--format", "json", "--report", "r.pdf", "--report-sections", "profil"});

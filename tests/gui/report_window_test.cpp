@@ -1,5 +1,6 @@
 // The menu "Raport" driven as a user drives it: its place in the menu, the precondition, a full
 // generation into the preview, the export, a second generation, a picture that is missing.
+#include <QAccessible>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -132,6 +133,11 @@ TEST_F(ReportWindowTest, AFullGenerationOpensThePreviewAtFullSize) {
                              "Dopuszczalne naprężenie zginające rury |MPa|: 217,50"})
         EXPECT_TRUE(all.contains(QString::fromUtf8(line))) << line;
     EXPECT_TRUE(all.contains(QStringLiteral("Strona 1 z %1").arg(preview->pageCount())));
+    // Assistive technology presents the preview as a window of its own, by its title.
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(preview);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::Window);
+    EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("Podgląd raportu"));
 }
 
 TEST_F(ReportWindowTest, TheExportWritesTheReportAsShown) {
@@ -213,16 +219,27 @@ TEST_F(ReportWindowTest, ThePanelOpensCentredOnTheFirstPageAndGeneratesWithItsCh
     EXPECT_EQ(shown().pages.back().drawings.size(), 3u);
 }
 
-TEST_F(ReportWindowTest, AMissingPictureReachesTheErrorBoxAndNoPreviewOpens) {
-    QTemporaryDir dir;
-    copyReportFolder(dir.path(), QStringLiteral("plaski.jpg"));
-    window.setProgramDir(dir.path());
+// A picture that is missing or does not decode whole (cut short) stops the report alike.
+TEST_F(ReportWindowTest, AMissingOrDamagedPictureReachesTheErrorBoxAndNoPreviewOpens) {
     computeAll();
-    generate();
-    QApplication::processEvents();
-    ASSERT_EQ(errors.texts.size(), 1u);
-    EXPECT_TRUE(errors.texts[0].contains(QStringLiteral("plaski.jpg"))) << errors.texts[0].toStdString();
-    EXPECT_EQ(window.preview(), nullptr);
+    for (const bool missing : {true, false}) {
+        SCOPED_TRACE(missing ? "missing" : "cut to half its size");
+        QTemporaryDir dir;
+        copyReportFolder(dir.path(), missing ? QStringLiteral("plaski.jpg") : QString());
+        if (!missing) {
+            QFile picture(dir.filePath("Raport/plaski.jpg"));
+            ASSERT_TRUE(picture.resize(picture.size() / 2));
+        }
+        window.setProgramDir(dir.path());
+        errors.texts.clear();
+        generate();
+        QApplication::processEvents();
+        ASSERT_EQ(errors.texts.size(), 1u);
+        EXPECT_TRUE(errors.texts[0].contains(
+            QStringLiteral("Nie można wczytać rysunku \"Raport/plaski.jpg\"")))
+            << errors.texts[0].toStdString();
+        EXPECT_EQ(window.preview(), nullptr);
+    }
 }
 
 } // namespace

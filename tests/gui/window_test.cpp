@@ -15,9 +15,9 @@
 #include <QWheelEvent>
 
 #include "about_panel.h"
+#include "app/bindings.h"
 #include "input/field_table.h"
 #include "labeled_edit.h"
-#include "app/bindings.h"
 #include "qt_dialogs.h"
 #include "report/report_objects.h"
 #include "translations.h"
@@ -184,6 +184,15 @@ TEST_F(MainWindowTest, ControlsAreNamedForAssistiveTechnology) {
         {"CB_balast", "Balastowanie"},
         {"CB_cieczbalast", "Ciecz balastująca"},
         {"CB_pojazdyObc", "Pojazdy"},
+        // Lines and memos without a label of their own.
+        {"LE_Traj_Status", "Stan trajektorii"},
+        {"LE_Naprez_Status", "Stan analizy naprężeń"},
+        {"RE_Tytul", "Tytuł opracowania"},
+        {"RE_Inwestycja", "Inwestycja"},
+        {"RE_Inwestor", "Inwestor"},
+        {"RE_Projekt", "Projekt"},
+        {"RE_Projektant", "Projektant"},
+        {"RE_Data", "Data"},
     };
     for (const auto& [control, name] : cases)
         EXPECT_EQ(announced(control).toStdString(), name.toStdString()) << control;

@@ -5,6 +5,7 @@
 
 #include "report_errors.h"
 #include "report_fixture.h"
+#include "report_fonts.h"
 #include "report_layout.h"
 #include "report_output.h"
 #include "text_block.h"
@@ -277,6 +278,105 @@ TEST_F(Layout, EmptyBandStillGivesOnePageWithHeaderAndFooter) {
     const ReportDocument doc = lay({});
     ASSERT_EQ(doc.pageCount(), 1);
     EXPECT_TRUE(doc.pageText(0).contains("Strona 1 z 1"));
+}
+
+// A picture repeated on every page (a header's logo, scaled down for print) is one image,
+// stored once in the PDF and referenced from every page.
+TEST_F(Layout, APictureOnEveryPageIsStoredOnce) {
+    ReportTemplate tmpl = builtInTemplate();
+    for (Band& band : tmpl.bands) {
+        if (band.kind != BandKind::PageHeader) continue;
+        PictureObject logo;
+        logo.name = "Logo";
+        logo.file = pictureFile("logo.jpg", {800, 200});
+        logo.width = 100;
+        logo.height = 25;
+        band.objects.push_back(logo);
+    }
+    const ReportDocument doc = lay({bodyText("Memo", 0, 73, numberedLines(300))}, tmpl);
+    ASSERT_GE(doc.pageCount(), 5);
+    const qint64 key = doc.pages[0].pictures.at(0).image.cacheKey();
+    EXPECT_LT(doc.pages[0].pictures[0].image.width(), 800); // scaled for print
+    for (const ReportPage& page : doc.pages) {
+        ASSERT_EQ(page.pictures.size(), 1u);
+        EXPECT_EQ(page.pictures[0].image.cacheKey(), key);
+    }
+    EXPECT_EQ(pdfBytes(doc).count("/Subtype /Image"), 1);
+}
+
+// Page numbers in a page header cost their length on every page: a template whose header
+// holds thousands of them is refused on a long report, before its pages are filled.
+TEST_F(Layout, ATemplateWhoseHeaderGrowsBeyondBoundsIsRefused) {
+    ReportTemplate tmpl = builtInTemplate();
+    for (Band& band : tmpl.bands) {
+        if (band.kind != BandKind::PageHeader) continue;
+        for (int i = 0; i < 497; ++i) {
+            TextObject t;
+            t.name = QStringLiteral("Numer%1").arg(i);
+            t.width = 600;
+            t.height = 10;
+            t.exprOpen = "[";
+            t.exprClose = "]";
+            t.text = QStringLiteral("[PAGE#]").repeated(230);
+            band.objects.push_back(t);
+        }
+    }
+    EXPECT_THROW(lay({bodyText("Memo", 0, 73, numberedLines(5000))}, tmpl), ReportTemplateTooLarge);
+    // On a page of its own the same header is laid out: 114 310 characters.
+    const ReportDocument doc = lay({bodyText("Memo", 0, 73, "Krótko")}, tmpl);
+    EXPECT_EQ(doc.pageCount(), 1);
+    EXPECT_EQ(doc.pageText(0).count(u'1'), 497 * 230 + 2); // and "Strona 1 z 1"
+}
+
+// A long text is laid out a window at a time; whatever the window, the lines are those of the
+// text laid out whole: their texts, places, sizes and glyphs.
+TEST(TextBlockWindows, GiveTheLinesOfTheWholeText) {
+    ensureReportFonts();
+    const QString words = QStringLiteral("Horyzontalny przewiert sterowany rurą stalową Ø 273 mm "
+                                         "(L = 1 234,5 m), „Inwestycja” – etap II; ");
+    const struct {
+        const char* name;
+        QString text;
+    } texts[] = {
+        {"words", words.repeated(12)},
+        {"one word", QStringLiteral("PrzewiertSterowanyRurąStalową").repeated(20)},
+        {"digits", QStringLiteral("1234567890").repeated(60)},
+        {"paragraphs", (words + "\n\n" + words.repeated(3) + "\r\n").repeated(4) + "koniec\n"},
+        {"spaces", QStringLiteral("a    b        c ").repeated(50)},
+        {"empty", QString()},
+    };
+    TextObject style;
+    for (const auto& [name, text] : texts)
+        for (const bool wrap : {true, false})
+            for (const qsizetype window : {7, 40, 300}) {
+                SCOPED_TRACE(std::string(name) + (wrap ? " wrapped" : " not wrapped") +
+                             ", window " + std::to_string(window));
+                style.hAlign = window == 40 ? HAlign::Center : HAlign::Left;
+                const TextBlock whole = layoutTextBlock(text, style, 630, wrap, 0);
+                const TextBlock windowed = layoutTextBlock(text, style, 630, wrap, window);
+                ASSERT_EQ(windowed.lines.size(), whole.lines.size());
+                EXPECT_EQ(windowed.naturalWidth, whole.naturalWidth);
+                EXPECT_EQ(windowed.contentHeight, whole.contentHeight);
+                for (size_t i = 0; i < whole.lines.size(); ++i) {
+                    const TextBlockLine& a = windowed.lines[i];
+                    const TextBlockLine& b = whole.lines[i];
+                    EXPECT_EQ(a.text, b.text) << i;
+                    EXPECT_EQ(a.x, b.x) << i;
+                    EXPECT_EQ(a.top, b.top) << i;
+                    EXPECT_EQ(a.width, b.width) << i;
+                    EXPECT_EQ(a.height, b.height) << i;
+                    ASSERT_EQ(a.runs.size(), b.runs.size()) << i;
+                    for (qsizetype r = 0; r < a.runs.size(); ++r) {
+                        EXPECT_EQ(a.runs[r].glyphIndexes(), b.runs[r].glyphIndexes()) << i;
+                        EXPECT_EQ(a.runs[r].positions(), b.runs[r].positions()) << i;
+                    }
+                }
+            }
+    // The program's own calls lay a text out whole up to 16 384 characters.
+    const QString medium = words.repeated(100);
+    ASSERT_LT(medium.size(), 16384);
+    const TextBlock block = layoutTextBlock(medium, style, 630, true);
+    EXPECT_EQ(block.lines.size(), layoutTextBlock(medium, style, 630, true, 0).lines.size());
 }
 
 } // namespace

@@ -132,7 +132,7 @@ TEST_F(ReportPdf, FailedExportLeavesTheOldFileAndASuccessfulOneReplacesIt) {
     const QString pdf = dir.filePath("raport.pdf");
     QFile old(pdf);
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("OLD");
+    old.write("%PDF-1.4 OLD");
     old.close();
     ReportDocument broken = generateReport(app, dir.path());
     broken.setup.widthMm = 0; // no page can be set up: the PDF cannot be made
@@ -140,7 +140,7 @@ TEST_F(ReportPdf, FailedExportLeavesTheOldFileAndASuccessfulOneReplacesIt) {
     ASSERT_TRUE(error.has_value());
     EXPECT_TRUE(error->startsWith("Nie można zapisać pliku")) << error->toStdString();
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
-    EXPECT_EQ(old.readAll(), "OLD");
+    EXPECT_EQ(old.readAll(), "%PDF-1.4 OLD");
     old.close();
 
     EXPECT_EQ(writePdfFile(generateReport(app, dir.path()), pdf), std::nullopt);

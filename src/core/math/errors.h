@@ -9,7 +9,14 @@ namespace kretos {
 // (the box adds the full stop).
 class KretosError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit KretosError(const std::string& message)
+        : std::runtime_error(message), message_(message) {}
+    explicit KretosError(const char* message) : KretosError(std::string(message)) {}
+    // The whole message, also where the text it quotes holds a NUL (what() ends there).
+    const std::string& message() const { return message_; }
+
+private:
+    std::string message_;
 };
 
 // The conversion error of parse number: "<text>" is an invalid float
