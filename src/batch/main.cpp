@@ -10,6 +10,7 @@
 #include "app/app.h"
 #include "batch_options.h"
 #include "batch_run.h"
+#include "batch_sensitivity.h"
 #include "project/project_reader.h"
 #include "trajectory/profile_drawing.h"
 
@@ -68,6 +69,7 @@ public:
 #ifdef KRETOS_BATCH_JSON
         if (json_) {
             RunSummary run{code, std::move(reason), messages_, app, std::move(report)};
+            run.sensitivity = sensitivity;
             std::cout << runJson(run);
             std::cout.flush();
         }
@@ -79,6 +81,7 @@ public:
 #ifdef KRETOS_BATCH_JSON
     std::optional<ReportMade> report; // what the report step made, for the JSON object
 #endif
+    const SensitivityResult* sensitivity = nullptr; // --sensitivity's table
 
 private:
     bool json_;
@@ -144,10 +147,18 @@ int main(int argc, char** argv) {
     App app(&dialogs);
     app.fmt = separatorsFor(options.decimal.value_or(regional));
     app.g.PlikProjektu = options.project;
+    if (options.sensitivity) app.sensitivity = *options.sensitivity;
     const std::optional<std::string> error = computeEverything(app, project.get());
+    // The table from the state the run ended in; a stopped run's cells say so.
+    std::optional<SensitivityResult> sensitivity;
+    if (options.sensitivity) {
+        sensitivity = computeSensitivity(app, app.sensitivity);
+        out.sensitivity = &*sensitivity;
+    }
 
     if (!out.json()) {
         printFields(app, std::cout);
+        if (sensitivity) printSensitivity(*sensitivity, app.fmt, std::cout);
         std::cout.flush();
     }
     int code = error ? ExitComputation : ExitDone;

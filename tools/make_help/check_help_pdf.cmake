@@ -46,7 +46,9 @@ set(phrases
   "Odległość FA [m] L="
   "Tylko ten przycisk kończy program"
   "po błędzie odczytu dane w oknie pozostają bez zmian"
-  "program zachowuje wartość z pola i nie proponuje już przykrycia")
+  "program zachowuje wartość z pola i nie proponuje już przykrycia"
+  "Analiza wrażliwości siły instalacyjnej"
+  "Eksportuj CSV")
 foreach(phrase IN LISTS phrases)
   string(FIND "${text}" "${phrase}" at)
   if(at EQUAL -1)
