@@ -18,6 +18,10 @@ QMenu* MainWindow::buildAnalysisMenu() {
     return menu;
 }
 
+SensitivityWindow* MainWindow::sensitivityWindow() const {
+    return sensitivity_;
+}
+
 void MainWindow::currentInputs(WindowState& w) const {
     for (Control* c : w.all()) {
         QWidget* widget = form_.find(c->name);

@@ -54,7 +54,7 @@ public:
     void generateReport();
     // "Analizy" -> "Analiza wrażliwości...": the analysis window, non-modal, one at a time.
     void openSensitivityWindow();
-    SensitivityWindow* sensitivityWindow() const { return sensitivity_; }
+    SensitivityWindow* sensitivityWindow() const;
 
     // Runs one event: widgets into the state, the handler, the state back into the widgets.
     // An error that escapes the handler ends the user's action that raised it: the error box

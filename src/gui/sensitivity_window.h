@@ -13,6 +13,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -53,7 +54,7 @@ private:
         QLineEdit* step;
     };
     RangeRow buildRangeRow(const QString& caption, const char* name, int row,
-                           class QGridLayout* grid);
+                           QGridLayout* grid);
     void showRange(RangeRow& row, const SensitivityRange& range);
     void parameterPicked(bool rows);
     bool readRanges(SensitivitySettings& settings);

@@ -32,7 +32,7 @@ protected:
             TS_AnalizaNaprezenShow(app);
             B_OblNaprClick(app);
         });
-        auto* menu = window.menuBar()->findChild<QMenu*>("Analizy");
+        auto* menu = window.findChild<QMenu*>("Analizy");
         ASSERT_NE(menu, nullptr);
         QAction* open = menu->findChild<QAction*>("A_AnalizaWrazliwosci");
         ASSERT_NE(open, nullptr);
