@@ -94,11 +94,18 @@ void addSensitivitySection(const App& app, std::vector<ReportObject>& objects, i
     text(96, intro, false);
     y += 6;
 
+    // Blocks of even size: 25 columns are 7 + 6 + 6 + 6, not 8 + 8 + 8 + 1.
+    const auto blockSize = [](size_t n, size_t most) {
+        const size_t blocks = (n + most - 1) / most;
+        return blocks == 0 ? most : (n + blocks - 1) / blocks;
+    };
+    const size_t rowBlock = blockSize(result.rowValues.size(), kBlockRows);
+    const size_t columnBlock = blockSize(result.columnValues.size(), kBlockColumns);
     for (size_t t = 0; t < result.tables.size(); ++t)
-        for (size_t r = 0; r < result.rowValues.size(); r += kBlockRows)
-            for (size_t c = 0; c < result.columnValues.size(); c += kBlockColumns)
-                drawing(sensitivityTablePicture(result, t, fs, kSectionWidth, r, r + kBlockRows, c,
-                                                c + kBlockColumns));
+        for (size_t r = 0; r < result.rowValues.size(); r += rowBlock)
+            for (size_t c = 0; c < result.columnValues.size(); c += columnBlock)
+                drawing(sensitivityTablePicture(result, t, fs, kSectionWidth, r, r + rowBlock, c,
+                                                c + columnBlock));
     text(84, "Ramka: punkt projektowy. " + markLegend(), false).fontPoints = 8;
     y += 6;
     for (size_t t = 0; t < result.tables.size(); ++t)

@@ -186,21 +186,30 @@ Canvas sensitivityChart(const SensitivityResult& result, size_t tableIndex,
     }
     const int legendTop = height - legendLines * kLegendLine - 2;
 
-    std::vector<double> forces{0.0};
+    // The force axis spans the forces; the allowable force joins it unless it lies so far above
+    // them that the lines would flatten at the bottom, and zero joins it when it is near.
+    std::vector<double> forces;
     for (const SensitivityCell& cell : table.cells)
         if (hasForce(cell)) forces.push_back(cell.Tf);
     double dsc = NAN;
     for (const SensitivityCell& cell : table.cells)
         if (hasForce(cell) && std::isfinite(cell.DSC)) dsc = cell.DSC;
-    if (std::isfinite(dsc)) forces.push_back(dsc);
+    if (forces.empty()) forces.push_back(0.0);
+    const auto [tMin, tMax] = std::minmax_element(forces.begin(), forces.end());
+    const double lowest = *tMin, highest = *tMax;
+    const bool dscOnAxis = std::isfinite(dsc) && dsc <= 2 * std::max(highest, 0.0) &&
+                           dsc >= lowest - (highest - lowest);
+    if (dscOnAxis) forces.push_back(dsc);
+    if (lowest > 0 && lowest < 0.5 * highest) forces.push_back(0.0);
     const auto [fMin, fMax] = std::minmax_element(forces.begin(), forces.end());
+    const double span = *fMax - *fMin;
     const double rowLo = result.rowValues.front(), rowHi = result.rowValues.back();
     Plot p{64,
            width - 20,
            36,
            legendTop - 44,
            axisTicks(rowLo, rowHi, 8),
-           axisTicks(*fMin, *fMax * 1.06, 6)};
+           axisTicks(*fMin - 0.04 * span, *fMax + 0.08 * span, 6)};
     if (p.right - p.left < 30 || p.bottom - p.top < 30) return c;
 
     // Grid, ticks and axes.
@@ -237,8 +246,9 @@ Canvas sensitivityChart(const SensitivityResult& result, size_t tableIndex,
     const std::string rowName = parameterInfo(result.settings.rows.parameter).caption;
     c.textOut((p.left + p.right - textWidth(rowName, kLabelPx)) / 2, p.bottom + 22, rowName);
 
-    // The allowable force.
-    if (std::isfinite(dsc)) {
+    // The allowable force: a dashed line, or above the plot a note with its value.
+    c.brushColor(kPaper);
+    if (dscOnAxis) {
         const int y = p.Y(dsc);
         c.penColor(kInk);
         c.penWidth(1);
@@ -246,10 +256,12 @@ Canvas sensitivityChart(const SensitivityResult& result, size_t tableIndex,
         c.line(p.left, y, p.right + 1, y);
         c.penDashed(false);
         const std::string t = "DSC = " + formatNumber(dsc, 2, fs) + " kN";
-        c.brushColor(kPaper);
         const int tx = p.right - 4 - textWidth(t, kLabelPx);
         c.fillRect(tx - 2, y - 16, tx + textWidth(t, kLabelPx) + 2, y - 2);
         c.textOut(tx, y - 16, t);
+    } else if (std::isfinite(dsc)) {
+        const std::string t = "DSC = " + formatNumber(dsc, 2, fs) + " kN (powyżej skali wykresu)";
+        c.textOut(p.right - textWidth(t, kLabelPx), p.top - 18, t);
     }
 
     // One line per column value; a stopped cell breaks it.
@@ -297,6 +309,7 @@ Canvas sensitivityChart(const SensitivityResult& result, size_t tableIndex,
             c.lineTo(xd - r, yd - 3);
             c.lineTo(xd - 3, yd - r);
             c.penWidth(1);
+            c.brushColor(kPaper);
             const std::string t = "punkt projektowy: " + formatNumber(design.Tf, 2, fs) + " kN";
             const int tw = textWidth(t, kLabelPx);
             int tx = xd + r + 4;
@@ -314,6 +327,7 @@ Canvas sensitivityChart(const SensitivityResult& result, size_t tableIndex,
     c.penDashed(false);
     c.fontSize(kLabelPx);
     c.fontBold(false);
+    c.brushColor(kPaper);
     c.textOut(8, legendTop, colSymbol + ":");
     x = legendLeft;
     int y = legendTop;
@@ -329,6 +343,7 @@ Canvas sensitivityChart(const SensitivityResult& result, size_t tableIndex,
         c.penWidth(1);
         marker(c, static_cast<int>(i), x + kSample / 2, y + 7);
         c.penColor(kInk);
+        c.brushColor(kPaper);
         c.textOut(x + kSample + 4, y, items[i]);
         x += w;
     }
@@ -353,7 +368,8 @@ Canvas sensitivityTablePicture(const SensitivityResult& result, size_t tableInde
     if (tableIndex >= result.tables.size() || rows == 0 || cols == 0) return c;
     const SensitivityTable& table = result.tables[tableIndex];
     const size_t columns = result.columnValues.size();
-    const int cellWidth = (width - kRowHeader - 1) / static_cast<int>(cols);
+    // A few columns keep a readable width instead of spreading over the page.
+    const int cellWidth = std::min(140, (width - kRowHeader - 1) / static_cast<int>(cols));
 
     c.penColor(kInk);
     c.fontSize(kLabelPx);
@@ -384,6 +400,7 @@ Canvas sensitivityTablePicture(const SensitivityResult& result, size_t tableInde
         const size_t r = rowBegin + i;
         const int y = top + static_cast<int>(i) * kCellHeight;
         c.penColor(kInk);
+        c.brushColor({235, 235, 235});
         centred(formatParameterValue(result.rowValues[r], fs), 0, kRowHeader,
                 y + kCellHeight / 2 - 6, true);
         for (size_t j = 0; j < cols; ++j) {
