@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "app/app.h"
+#include "project/project_records.h"
+#include "project/project_writer.h"
 #include "sensitivity/sensitivity.h"
 #include "stress/allowable_bending.h"
 #include "stress/stress_analysis.h"
@@ -266,6 +268,19 @@ TEST(Sensitivity, Ranges) {
     same.columns.parameter = SensitivityParameter::Friction;
     EXPECT_EQ(computeSensitivity(app, same).error,
               "Wiersze i kolumny tabeli muszą dotyczyć różnych parametrów.");
+}
+
+// The ranges and the report's check box live only while the program runs: a project's bytes
+// are the same whatever they are.
+TEST(Sensitivity, NothingOfItReachesTheProjectFile) {
+    App app;
+    computeAsTheUserDoes(app);
+    const std::string before = projectText(collectProject(app));
+    app.sensitivity.rows = {SensitivityParameter::FluidDrag, 0.2, 0.4, 0.05};
+    app.sensitivity.otherBallast = true;
+    app.w.CB_AnalizaWrazliwosci.checked = true;
+    computeSensitivity(app, app.sensitivity);
+    EXPECT_EQ(projectText(collectProject(app)), before);
 }
 
 TEST(Sensitivity, ParameterValueTexts) {
