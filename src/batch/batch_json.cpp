@@ -53,7 +53,7 @@ QJsonObject cellJson(const SensitivityCell& cell) {
         forceKnown ? numberOrNull(cell.utilisation) : QJsonValue(QJsonValue::Null);
     o["kryterium_laczone"] =
         stressKnown ? numberOrNull(cell.combined) : QJsonValue(QJsonValue::Null);
-    o["ocena"] = qs(markWord(cell.mark));
+    o["ocena"] = qs(cellWord(cell));
     o["sila_w_granicach"] = cell.forcePasses;
     o["naprezenia_spelnione"] = cell.stressesPass;
     o["stan_trajektorii"] = textOrNull(cell.trajectoryStatus);

@@ -97,7 +97,7 @@ void printSensitivity(const SensitivityResult& result, const FormatSettings& fs,
                         out << "DSC ≤ 0";
                     out << ") ";
                 }
-                out << markWord(cell.mark);
+                out << cellWord(cell);
             }
             out << '\n';
         }

@@ -412,7 +412,7 @@ void SensitivityWindow::fillTable(QTableWidget* table, const SensitivityTable& d
             } else {
                 tip = QStringLiteral("Obliczenia przerwane: ") + qs(cell.stopMessage);
             }
-            text += qs(markWord(cell.mark));
+            text += qs(cellWord(cell));
             auto* item = new QTableWidgetItem(text);
             item->setTextAlignment(Qt::AlignCenter);
             const Rgb color = markColor(cell.mark);

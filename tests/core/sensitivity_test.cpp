@@ -11,6 +11,7 @@
 #include "project/project_records.h"
 #include "project/project_writer.h"
 #include "sensitivity/sensitivity.h"
+#include "sensitivity/sensitivity_pictures.h"
 #include "stress/allowable_bending.h"
 #include "stress/stress_analysis.h"
 #include "test_support.h"
@@ -217,6 +218,8 @@ TEST(Sensitivity, StressesNeedThePipePageFirst) {
     EXPECT_EQ(r.design.mark, SensitivityCell::Stopped);
     EXPECT_EQ(r.design.stopMessage, "Najpierw wykonaj obliczenia w panelu \"Dane wyjściowe\"");
     EXPECT_EQ(app.fmtNum(r.design.Tf, 2), app.w.LE_SilaCiagn.text);
+    EXPECT_EQ(cellWord(r.design), "bez oceny naprężeń");
+    EXPECT_EQ(cellWord(r.tables[0].cells[0]), "bez oceny naprężeń");
     EXPECT_TRUE(dialogs.messages.empty()); // the copy's message never reaches the window
 }
 

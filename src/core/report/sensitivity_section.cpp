@@ -106,7 +106,7 @@ void addSensitivitySection(const App& app, std::vector<ReportObject>& objects, i
             for (size_t c = 0; c < result.columnValues.size(); c += columnBlock)
                 drawing(sensitivityTablePicture(result, t, fs, kSectionWidth, r, r + rowBlock, c,
                                                 c + columnBlock));
-    text(84, "Ramka: punkt projektowy. " + markLegend(), false).fontPoints = 8;
+    text(98, "Ramka: punkt projektowy. " + markLegend(), false).fontPoints = 8;
     y += 6;
     for (size_t t = 0; t < result.tables.size(); ++t)
         drawing(sensitivityChart(result, t, fs, kSectionWidth, kChartHeight));

@@ -137,6 +137,12 @@ std::string markWord(SensitivityCell::Mark mark) {
     }
 }
 
+std::string cellWord(const SensitivityCell& cell) {
+    if (cell.mark == SensitivityCell::Stopped && !cell.trajectoryStatus.empty())
+        return "bez oceny naprężeń";
+    return markWord(cell.mark);
+}
+
 std::string ballastCaption(int ballast) {
     return std::string("Balastowanie: ") + (ballast == 1 ? "tak" : "nie");
 }
@@ -146,7 +152,8 @@ std::string markLegend() {
            "spełnia, <10 % - jak wyżej, lecz Tf/DSC albo kryterium naprężeń łączonych powyżej "
            "90 % granicy;\n"
            "NIE SPEŁNIA - stan trajektorii lub naprężeń niespełniony (siła, naprężenia, promień);\n"
-           "brak oceny - dane niemożliwe fizycznie; przerwane - obliczenie przerwane błędem.";
+           "brak oceny - dane niemożliwe fizycznie; przerwane - obliczenie przerwane błędem;\n"
+           "bez oceny naprężeń - brak obliczeń na zakładce \"Dane wyjściowe\".";
 }
 
 Canvas sensitivityChart(const SensitivityResult& result, size_t tableIndex,
@@ -416,7 +423,7 @@ Canvas sensitivityTablePicture(const SensitivityResult& result, size_t tableInde
                             : std::string("DSC ≤ 0"),
                         x, cellWidth, y + 2 + kLine, false);
             }
-            centred(markWord(cell.mark), x, cellWidth, y + 2 + 2 * kLine,
+            centred(cellWord(cell), x, cellWidth, y + 2 + 2 * kLine,
                     cell.mark == SensitivityCell::Fail);
         }
     }

@@ -14,6 +14,9 @@ struct FormatSettings;
 // Fill colours of the cells and their verdict in words.
 Rgb markColor(SensitivityCell::Mark mark);
 std::string markWord(SensitivityCell::Mark mark);
+// The cell's verdict in words: markWord, except for a cell whose force is known but whose stress
+// page stopped with its own message (no allowable bending stress yet), "bez oceny naprężeń".
+std::string cellWord(const SensitivityCell& cell);
 // "Balastowanie: nie" / "Balastowanie: tak".
 std::string ballastCaption(int ballast);
 
