@@ -329,3 +329,52 @@ TEST(Sensitivity, CsvBytes) {
 
 } // namespace
 } // namespace kretos
+
+namespace kretos {
+namespace {
+
+// The chart and the table picture of degenerate tables (one value, a range error, every cell
+// stopped) keep their size and draw every line inside the picture.
+TEST(SensitivityPictures, DegenerateTablesStayInsideTheirPictures) {
+    test::FakeDialogs dialogs;
+    App app{&dialogs};
+    computeAsTheUserDoes(app);
+    SensitivitySettings one;
+    one.rows = {SensitivityParameter::Friction, 0.3, 0.3, 0.1};
+    one.columns = {SensitivityParameter::FluidWeight, 14, 14, 1};
+    SensitivitySettings bad;
+    bad.rows.step = 0;
+    App stopped{&dialogs};
+    computeAsTheUserDoes(stopped);
+    stopped.w.LE_Dz.text = "x";
+    const SensitivityResult results[] = {computeSensitivity(app, one), computeSensitivity(app, bad),
+                                         computeSensitivity(stopped, onGrid(true))};
+    for (const SensitivityResult& r : results) {
+        for (size_t t = 0; t < std::max<size_t>(r.tables.size(), 1); ++t) {
+            const Canvas pictures[] = {sensitivityChart(r, t, app.fmt, 640, 360),
+                                       sensitivityTablePicture(r, t, app.fmt, 633, 0, 25, 0, 25)};
+            for (const Canvas& c : pictures) {
+                EXPECT_GT(c.width, 0);
+                for (const CanvasOp& op : c.ops)
+                    if (op.kind == CanvasOp::MoveTo || op.kind == CanvasOp::LineTo) {
+                        EXPECT_GE(op.x, 0);
+                        EXPECT_LE(op.x, c.width);
+                        EXPECT_GE(op.y, 0);
+                        EXPECT_LE(op.y, c.height);
+                    }
+            }
+        }
+    }
+    // The error is what the chart says.
+    const Canvas error = sensitivityChart(results[1], 0, app.fmt, 640, 360);
+    bool said = false;
+    for (const CanvasOp& op : error.ops)
+        said = said || (op.kind == CanvasOp::TextOut && op.text == results[1].error);
+    EXPECT_TRUE(said);
+    // Every cell of the stopped project says so.
+    for (const SensitivityCell& cell : results[2].tables[0].cells)
+        EXPECT_EQ(cellWord(cell), "przerwane");
+}
+
+} // namespace
+} // namespace kretos
