@@ -4,10 +4,13 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
+#include <cmath>
 
 #include "app/app.h"
 #include "batch_run.h"
 #include "report/report_variables.h"
+#include "sensitivity/sensitivity.h"
+#include "sensitivity/sensitivity_pictures.h"
 
 namespace kretos::batch {
 namespace {
@@ -19,6 +22,74 @@ QString qs(const std::string& s) {
 
 QJsonValue textOrNull(const std::string& s) {
     return s.empty() ? QJsonValue(QJsonValue::Null) : QJsonValue(qs(s));
+}
+
+QJsonValue numberOrNull(double v) {
+    return std::isfinite(v) ? QJsonValue(v) : QJsonValue(QJsonValue::Null);
+}
+
+QJsonObject rangeJson(const SensitivityRange& range, const std::vector<double>& values) {
+    const SensitivityParameterInfo& info = parameterInfo(range.parameter);
+    QJsonObject o;
+    o["parametr"] = QString::fromUtf8(info.batchName);
+    o["pole"] = QString::fromUtf8(info.field);
+    o["od"] = range.from;
+    o["do"] = range.to;
+    o["krok"] = range.step;
+    QJsonArray list;
+    for (double v : values)
+        list.append(v);
+    o["wartosci"] = list;
+    return o;
+}
+
+// One cell: numbers as numbers (kN, %), null where the computation stopped before them.
+QJsonObject cellJson(const SensitivityCell& cell) {
+    const bool forceKnown = !cell.trajectoryStatus.empty();
+    const bool stressKnown = !cell.stressStatus.empty();
+    QJsonObject o;
+    o["Tf"] = forceKnown ? numberOrNull(cell.Tf) : QJsonValue(QJsonValue::Null);
+    o["DSC"] = forceKnown ? numberOrNull(cell.DSC) : QJsonValue(QJsonValue::Null);
+    o["wykorzystanie_proc"] =
+        forceKnown ? numberOrNull(cell.utilisation) : QJsonValue(QJsonValue::Null);
+    o["kryterium_laczone"] =
+        stressKnown ? numberOrNull(cell.combined) : QJsonValue(QJsonValue::Null);
+    o["ocena"] = qs(cellWord(cell));
+    o["sila_w_granicach"] = cell.forcePasses;
+    o["naprezenia_spelnione"] = cell.stressesPass;
+    o["stan_trajektorii"] = textOrNull(cell.trajectoryStatus);
+    o["stan_naprezen"] = textOrNull(cell.stressStatus);
+    o["przerwane"] = cell.mark == SensitivityCell::Stopped ? QJsonValue(qs(cell.stopMessage))
+                                                           : QJsonValue(QJsonValue::Null);
+    return o;
+}
+
+QJsonObject sensitivityJson(const SensitivityResult& r) {
+    QJsonObject o;
+    o["wiersze"] = rangeJson(r.settings.rows, r.rowValues);
+    o["kolumny"] = rangeJson(r.settings.columns, r.columnValues);
+    o["blad"] = textOrNull(r.error);
+    o["punkt_projektowy"] =
+        r.error.empty() ? QJsonValue(cellJson(r.design)) : QJsonValue(QJsonValue::Null);
+    o["indeks_wiersza_projektu"] = r.currentRowIndex;
+    o["indeks_kolumny_projektu"] = r.currentColumnIndex;
+    QJsonArray tables;
+    const size_t columns = r.columnValues.size();
+    for (const SensitivityTable& t : r.tables) {
+        QJsonObject table;
+        table["balastowanie"] = t.ballast == 1 ? QStringLiteral("tak") : QStringLiteral("nie");
+        QJsonArray rows;
+        for (size_t i = 0; i < r.rowValues.size(); ++i) {
+            QJsonArray row;
+            for (size_t j = 0; j < columns; ++j)
+                row.append(cellJson(t.at(i, j, columns)));
+            rows.append(row);
+        }
+        table["komorki"] = rows;
+        tables.append(table);
+    }
+    o["tabele"] = tables;
+    return o;
 }
 
 } // namespace
@@ -74,6 +145,7 @@ std::string runJson(const RunSummary& run) {
             variables[qs(name)] = qs(text);
         root["zmienne_raportu"] = variables;
     }
+    if (run.sensitivity) root["wrazliwosc"] = sensitivityJson(*run.sensitivity);
     return QJsonDocument(root).toJson(QJsonDocument::Indented).toStdString();
 }
 

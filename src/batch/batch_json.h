@@ -8,6 +8,7 @@
 namespace kretos {
 struct App;
 struct ReportVariables;
+struct SensitivityResult;
 } // namespace kretos
 
 namespace kretos::batch {
@@ -26,6 +27,7 @@ struct RunSummary {
     std::vector<std::string> messages; // every message, as written to standard error
     const App* app = nullptr;          // the window's fields; none when nothing was computed
     std::optional<ReportMade> report;
+    const SensitivityResult* sensitivity = nullptr; // --sensitivity's table, when asked for
 };
 
 // The report's variables with the texts their expressions stand for, the heading left out.

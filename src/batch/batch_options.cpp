@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "batch_sensitivity.h"
+
 namespace kretos::batch {
 namespace {
 
@@ -20,9 +22,9 @@ std::optional<std::string_view> valueOf(std::string_view name,
     return args[++i];
 }
 
-// "opracowanie,dane,metodyka,profil" or any part of it; empty for none.
-std::optional<std::array<bool, 4>> parseSections(std::string_view list) {
-    std::array<bool, 4> sections{false, false, false, false};
+// "opracowanie,dane,metodyka,profil,wrazliwosc" or any part of it; empty for none.
+std::optional<std::array<bool, 5>> parseSections(std::string_view list) {
+    std::array<bool, 5> sections{false, false, false, false, false};
     while (!list.empty()) {
         const size_t comma = list.find(',');
         const std::string_view word = list.substr(0, comma);
@@ -34,6 +36,8 @@ std::optional<std::array<bool, 4>> parseSections(std::string_view list) {
             sections[2] = true;
         else if (word == "profil")
             sections[3] = true;
+        else if (word == "wrazliwosc")
+            sections[4] = true;
         else
             return std::nullopt;
         if (comma == std::string_view::npos) break;
@@ -57,7 +61,7 @@ bool reportOption(const std::vector<std::string_view>& args, size_t& i, Options&
         o.reportSections = parseSections(*s);
         if (!o.reportSections)
             error = "Składowe raportu to lista z wyrazów opracowanie, dane, metodyka, profil, "
-                    "rozdzielonych przecinkami (pusta: żadna).";
+                    "wrazliwosc, rozdzielonych przecinkami (pusta: żadna).";
     } else if (auto p = valueOf("--report-picture", args, i, error)) {
         if (!error.empty()) return true;
         if (*p == "plaski")
@@ -119,6 +123,11 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& args) {
                     error = "Brak nazwy pliku PNG.";
                 else
                     o.profilePng = std::string(*p);
+            } else if (auto r = valueOf("--sensitivity", args, i, error)) {
+                if (!error.empty()) break;
+                SensitivitySettings settings;
+                error = parseSensitivityOption(*r, settings);
+                if (error.empty()) o.sensitivity = settings;
             } else if (!reportOption(args, i, o, error)) {
                 error = "Nieznana opcja " + std::string(arg) + ".";
             }
@@ -179,13 +188,26 @@ Opcje:
                         daje ostrzeżenie (z nazwą pliku i przyczyną), a raport powstaje
                         według układu wbudowanego.
   --report-sections LISTA
-                        składowe raportu: dowolne z opracowanie,dane,metodyka,profil
-                        rozdzielone przecinkami ("Dane opracowania", "Dane wyjściowe
-                        i wyniki", "Metodyka obliczeń", "Profil przewiertu i siły");
-                        pusta lista: żadna. Domyślnie jak w oknie po uruchomieniu:
-                        pierwsze trzy, bez profilu. Profil dodaje na końcu raportu
-                        stronę "Profil przewiertu i siła instalacyjna": profil
-                        w skali, wykres siły instalacyjnej i tabelę punktów.
+                        składowe raportu: dowolne z opracowanie,dane,metodyka,profil,
+                        wrazliwosc rozdzielone przecinkami ("Dane opracowania", "Dane
+                        wyjściowe i wyniki", "Metodyka obliczeń", "Profil przewiertu
+                        i siły", "Analiza wrażliwości"); pusta lista: żadna. Domyślnie
+                        jak w oknie po uruchomieniu: pierwsze trzy, bez profilu. Profil
+                        dodaje na końcu raportu stronę "Profil przewiertu i siła
+                        instalacyjna": profil w skali, wykres siły instalacyjnej
+                        i tabelę punktów. Wrazliwosc dodaje po nich stronę "Analiza
+                        wrażliwości siły instalacyjnej" z zakresami z --sensitivity
+                        (bez niej: tarcie 0.1:0.5:0.1 i ciężar płuczki 10.5:15:1.5).
+  --sensitivity WIERSZE=OD:DO:KROK,KOLUMNY=OD:DO:KROK
+                        analiza wrażliwości: po polach wypisuje tabelę siły
+                        instalacyjnej Tf, jej stosunku do DSC i oceny dla dwóch
+                        parametrów z tarcie (współczynnik tarcia rura-grunt), opor
+                        (jednostkowy opór płuczki [kPa]) i ciezar_pluczki (ciężar
+                        objętościowy płuczki [kN/m3]), np.
+                        tarcie=0.1:0.5:0.1,ciezar_pluczki=10.5:15:1.5; liczby
+                        z kropką dziesiętną, najwyżej 25 wartości w zakresie. Trzeci
+                        parametr i balastowanie zostają jak w projekcie. W JSON:
+                        obiekt "wrazliwosc".
   --report-picture plaski|nasyp|ciek
                         rysunek w raporcie: "Teren płaski" (domyślnie), "Nasyp" albo
                         "Przeszkoda wodna" (ta wypełnia też wysokość słupa wody cieku).

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "sensitivity/sensitivity.h"
+
 namespace kretos::batch {
 
 // Exit codes.
@@ -36,9 +38,11 @@ struct Options {
     std::string reportPdf;    // empty: no PDF
     std::string reportPngDir; // empty: no pages as PNG
     // Sections as the panel's check boxes "Dane opracowania", "Dane wyjściowe i wyniki",
-    // "Metodyka obliczeń", "Profil przewiertu i siły".
-    std::optional<std::array<bool, 4>> reportSections;
+    // "Metodyka obliczeń", "Profil przewiertu i siły", "Analiza wrażliwości".
+    std::optional<std::array<bool, 5>> reportSections;
     std::optional<int> reportPicture; // 0 "Teren płaski", 1 "Nasyp", 2 "Przeszkoda wodna"
+    // --sensitivity: the table printed after the fields and the report's ranges.
+    std::optional<SensitivitySettings> sensitivity;
     bool wantsReport() const { return !reportPdf.empty() || !reportPngDir.empty(); }
 };
 

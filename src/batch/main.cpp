@@ -11,6 +11,7 @@
 #include "app/app.h"
 #include "batch_options.h"
 #include "batch_run.h"
+#include "batch_sensitivity.h"
 #include "platform/platform.h"
 #include "project/project_reader.h"
 #include "trajectory/profile_drawing.h"
@@ -94,6 +95,7 @@ public:
 #ifdef KRETOS_BATCH_JSON
         if (json_) {
             RunSummary run{code, std::move(reason), messages_, app, std::move(report)};
+            run.sensitivity = sensitivity;
             std::cout << runJson(run);
             std::cout.flush();
             // The object could not be written whole: the caller must not take a cut one.
@@ -110,6 +112,7 @@ public:
 #ifdef KRETOS_BATCH_JSON
     std::optional<ReportMade> report; // what the report step made, for the JSON object
 #endif
+    const SensitivityResult* sensitivity = nullptr; // --sensitivity's table
 
 private:
     bool json_;
@@ -201,9 +204,19 @@ int main(int argc, char** argv) {
     App app(&dialogs);
     app.fmt = separatorsFor(options.decimal.value_or(regional));
     app.g.PlikProjektu = options.project;
+    if (options.sensitivity) app.sensitivity = *options.sensitivity;
     const std::optional<std::string> error = computeEverything(app, project.get());
+    // The table from the state the run ended in; a stopped run's cells say so.
+    std::optional<SensitivityResult> sensitivity;
+    if (options.sensitivity) {
+        sensitivity = computeSensitivity(app, app.sensitivity);
+        out.sensitivity = &*sensitivity;
+    }
 
-    if (!out.json()) printFields(app, std::cout);
+    if (!out.json()) {
+        printFields(app, std::cout);
+        if (sensitivity) printSensitivity(*sensitivity, app.fmt, std::cout);
+    }
     int code = error ? ExitComputation : ExitDone;
     std::optional<std::string> reason = error;
     if (error) out.message(*error);

@@ -21,6 +21,7 @@
 #include "profile_sketch.h"
 #include "project/project_menu.h"
 #include "qt_dialogs.h"
+#include "sensitivity_window.h"
 #include "translations.h"
 #include "up_down.h"
 #include "wheel_guard.h"
@@ -139,13 +140,15 @@ void MainWindow::buildMenu() {
 
     QMenu* report = buildReportMenu();
     menuBar()->addMenu(report);
+    QMenu* analysis = buildAnalysisMenu();
+    menuBar()->addMenu(analysis);
     helpMenu_ = menuBar()->addMenu(QStringLiteral("Pomoc"));
     helpMenu_->setObjectName(QStringLiteral("Pomoc"));
     item(helpMenu_, "Pom_ObslugaProg", QStringLiteral("Obsługa programu"),
          [this] { Menu_Pomoc_Obsluga(app_, programDir_.toStdString()); });
     item(helpMenu_, "Pom_Oprogramie", QStringLiteral("O programie"),
          [this] { Pom_OprogramieClick(app_); });
-    for (QMenu* m : {files, report, helpMenu_})
+    for (QMenu* m : {files, report, analysis, helpMenu_})
         m->setFont(windowFont());
 }
 
@@ -226,6 +229,8 @@ void MainWindow::runEvent(std::function<void()> handler) {
     }
     sync_->copyOut();
     inEvent_ = false;
+    // The analysis window follows what the handler changed.
+    if (sensitivity_) sensitivity_->scheduleUpdate();
     if (!failed) return;
     errorPending_ = true;
     QMetaObject::invokeMethod(

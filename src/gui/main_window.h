@@ -22,6 +22,7 @@ namespace kretos::gui {
 
 class ErrorBox;
 class PageControl;
+class SensitivityWindow;
 class WidgetSync;
 
 class MainWindow : public QMainWindow {
@@ -55,6 +56,9 @@ public:
     // "Generuj raport": the precondition, the report from the template of the program's
     // folder, then its preview; an error reaches the error box and no preview opens.
     void generateReport();
+    // "Analizy" -> "Analiza wrażliwości...": the analysis window, non-modal, one at a time.
+    void openSensitivityWindow();
+    SensitivityWindow* sensitivityWindow() const;
 
     // Runs one event: widgets into the state, the handler, the state back into the widgets.
     // An error that escapes the handler ends the user's action that raised it: the error box
@@ -70,6 +74,9 @@ protected:
 private:
     void buildMenu();
     QMenu* buildReportMenu();
+    QMenu* buildAnalysisMenu();
+    // What the widgets hold now (texts, choices, checks) put into `w`.
+    void currentInputs(WindowState& w) const;
     void openPreview(std::shared_ptr<const PagedDocument> pages);
     void buildPages();
     void connectControls();
@@ -96,6 +103,7 @@ private:
     QWidget* clientArea_ = nullptr;
     QMenu* helpMenu_ = nullptr;
     QPointer<ReportPreview> preview_;
+    QPointer<SensitivityWindow> sensitivity_;
     std::unique_ptr<WidgetSync> sync_;
     bool inEvent_ = false;
     bool errorPending_ = false;       // an error box is due: the current action is abandoned

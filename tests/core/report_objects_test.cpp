@@ -206,9 +206,10 @@ TEST(ReportPrecondition, NeedsAllowableBendingAndInstallationStresses) {
 TEST(ReportPanel, StartsHiddenWithItsDesign) {
     const WindowState w;
     EXPECT_FALSE(w.P_SkladRaport.visible);
-    // The design's 272 x 329 with one more row of 24 px for "Profil przewiertu i siły".
+    // The design's 272 x 329 with a row of 24 px for "Profil przewiertu i siły" and one for
+    // "Analiza wrażliwości".
     EXPECT_EQ(w.P_SkladRaport.geometry.width, 272);
-    EXPECT_EQ(w.P_SkladRaport.geometry.height, 353);
+    EXPECT_EQ(w.P_SkladRaport.geometry.height, 377);
     EXPECT_TRUE(w.RB_TerenPlaski.checked);
     EXPECT_FALSE(w.RB_Nasyp.checked);
     EXPECT_FALSE(w.RB_CiekWodny.checked);
@@ -228,12 +229,17 @@ TEST(ReportPanel, StartsHiddenWithItsDesign) {
     EXPECT_EQ((std::array{p.left, p.top, p.width, p.height}), (std::array{28, 82, 150, 20}));
     EXPECT_EQ(w.CB_ProfilSily.text, "Profil przewiertu i siły");
     EXPECT_FALSE(w.CB_ProfilSily.checked);
+    // The sensitivity section below that, unchecked.
+    const Geometry a = w.CB_AnalizaWrazliwosci.geometry;
+    EXPECT_EQ((std::array{a.left, a.top, a.width, a.height}), (std::array{28, 106, 150, 20}));
+    EXPECT_EQ(w.CB_AnalizaWrazliwosci.text, "Analiza wrażliwości");
+    EXPECT_FALSE(w.CB_AnalizaWrazliwosci.checked);
     const Geometry box = w.GB_SkladoweRaportu.geometry;
     EXPECT_EQ((std::array{box.left, box.top, box.width, box.height}),
-              (std::array{34, 158, 200, 129}));
+              (std::array{34, 158, 200, 153}));
     EXPECT_EQ(w.GB_WybierzRysunek.geometry.height, 105);
-    EXPECT_EQ(w.B_ZatwierdzSkladRap.geometry.top, 310);
-    EXPECT_EQ(w.B_GenerRaport.geometry.top, 310);
+    EXPECT_EQ(w.B_ZatwierdzSkladRap.geometry.top, 334);
+    EXPECT_EQ(w.B_GenerRaport.geometry.top, 334);
     EXPECT_EQ(w.B_GenerRaport.geometry.left, 150);
 }
 
@@ -241,10 +247,10 @@ TEST(ReportPanel, CentresOnTheFirstPageWithHalvesToEven) {
     struct Case {
         int pageWidth, pageHeight, left, top;
     } cases[] = {
-        {969, 571, 348, 109},                        // 348.5 -> 348
-        {971, 573, 350, 110},                        // 349.5 -> 350
-        {970, 572, 349, 110},                        // 109.5 -> 110
-        {272, 353, 0, 0},     {100, 100, -86, -126}, // -126.5 -> -126
+        {969, 571, 348, 97},                        // 348.5 -> 348
+        {971, 573, 350, 98},                        // 349.5 -> 350
+        {970, 572, 349, 98},                        // 97.5 -> 98
+        {272, 377, 0, 0},    {100, 100, -86, -138}, // -138.5 -> -138
     };
     for (const Case& c : cases) {
         App app;

@@ -2,7 +2,8 @@
 // pipe and the stress pages, into <folder>/page0.png .. page3.png (and the about panel into
 // about.png, the report panel into report_panel.png, the report's preview at 1920 x 1080 and
 // 1366 x 768 into preview_1920.png and preview_1366.png, its second page into
-// preview_page2.png), for a look at the layout.
+// preview_page2.png, the sensitivity analysis window into sensitivity.png), for a look at the
+// layout.
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include "main_window.h"
 #include "report/report_objects.h"
 #include "report_preview.h"
+#include "sensitivity_window.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -61,5 +63,16 @@ int main(int argc, char** argv) {
     // The data and results page, as the README shows it.
     preview->goToPage(2);
     QApplication::processEvents();
-    return preview->grab().save(folder + QStringLiteral("/preview_page2.png")) ? 0 : 1;
+    if (!preview->grab().save(folder + QStringLiteral("/preview_page2.png"))) return 1;
+
+    // The sensitivity analysis window, with both ballast choices, into sensitivity.png.
+    app.sensitivity.columns = {kretos::SensitivityParameter::FluidWeight, 11, 15, 1};
+    app.sensitivity.otherBallast = true;
+    window.openSensitivityWindow();
+    kretos::gui::SensitivityWindow* analysis = window.sensitivityWindow();
+    if (!analysis) return 1;
+    analysis->resize(1280, 900);
+    analysis->recompute();
+    QApplication::processEvents();
+    return analysis->grab().save(folder + QStringLiteral("/sensitivity.png")) ? 0 : 1;
 }

@@ -78,7 +78,8 @@ protected:
 TEST_F(ReportWindowTest, MenuRaportStandsBetweenPlikiAndPomoc) {
     QStringList menus;
     for (QAction* a : window.menuBar()->actions()) menus << a->text();
-    EXPECT_EQ(menus, (QStringList{"Pliki", "Raport", "Pomoc"}));
+    // "Analizy" stands between "Raport" and "Pomoc".
+    EXPECT_EQ(menus, (QStringList{"Pliki", "Raport", "Analizy", "Pomoc"}));
     auto* report = window.findChild<QMenu*>("Raport");
     ASSERT_NE(report, nullptr);
     QStringList items;
@@ -185,8 +186,9 @@ TEST_F(ReportWindowTest, ThePanelOpensCentredOnTheFirstPageAndGeneratesWithItsCh
     // Halves to even, from the page's size and not the window's.
     auto half = [](double v) { return static_cast<int>(std::nearbyint(v)); };
     EXPECT_EQ(panel->x(), half(page->width() * 0.5 - 272 * 0.5));
-    ASSERT_EQ(panel->height(), 353); // the design's 329 and the row of the profile section
-    EXPECT_EQ(panel->y(), half(page->height() * 0.5 - 353 * 0.5));
+    // The design's 329 and the rows of the profile and the sensitivity sections.
+    ASSERT_EQ(panel->height(), 377);
+    EXPECT_EQ(panel->y(), half(page->height() * 0.5 - 377 * 0.5));
 
     // Only the data and results, over a river: one page fewer than with everything.
     computeAll();

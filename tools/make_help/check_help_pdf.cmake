@@ -48,7 +48,9 @@ set(phrases
   "po błędzie odczytu dane w oknie pozostają bez zmian"
   "program zachowuje wartość z pola i nie proponuje już przykrycia"
   "Profil przewiertu i siły"
-  "Profil przewiertu i siła instalacyjna")
+  "Profil przewiertu i siła instalacyjna"
+  "Analiza wrażliwości siły instalacyjnej"
+  "Eksportuj CSV")
 foreach(phrase IN LISTS phrases)
   string(FIND "${text}" "${phrase}" at)
   if(at EQUAL -1)

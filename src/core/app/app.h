@@ -10,6 +10,7 @@
 #include "drawing/canvas.h"
 #include "input/number_format.h"
 #include "math/checked.h"
+#include "sensitivity/sensitivity.h"
 #include "trajectory/obstacles.h"
 
 namespace kretos {
@@ -24,6 +25,8 @@ struct App {
     Globals g;
     ObstacleList Przeszkody;
     Dialogs* dialogs;
+    // The ranges of the sensitivity analysis: kept while the program runs, never in a project.
+    SensitivitySettings sensitivity;
     bool firstActivationDone = false;
     // What PageControl1's tabs and frame take from its size (design: 977 x 600 gives pages of
     // 969 x 571). The gui replaces it with what its own tab widget takes.

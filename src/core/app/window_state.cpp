@@ -185,9 +185,10 @@ WindowState::WindowState() {
 
     // Report configuration panel: its place is set when it is shown. The choices live only
     // here, never in a project file.
-    // The fourth section, "Profil przewiertu i siły", adds one row of 24 px to the sections'
-    // group box; the buttons below it and the panel's height move by the same amount.
-    constexpr int profileRow = 24;
+    // The fourth section, "Profil przewiertu i siły", and the fifth, "Analiza wrażliwości", add
+    // one row of 24 px each to the sections' group box; the buttons below it and the panel's
+    // height move by the same amount.
+    constexpr int profileRow = 2 * 24;
     box(P_SkladRaport, 0, 0, 272, 329 + profileRow);
     P_SkladRaport.visible = false;
     box(L_OknoCaptSkladRap, 0, 0, 268, 31, "Konfiguracja raportu");
@@ -207,6 +208,8 @@ WindowState::WindowState() {
         c->checked = true;
     box(CB_ProfilSily, 28, 82, 150, 20, "Profil przewiertu i siły");
     CB_ProfilSily.checked = false;
+    box(CB_AnalizaWrazliwosci, 28, 106, 150, 20, "Analiza wrażliwości");
+    CB_AnalizaWrazliwosci.checked = false;
     box(B_ZatwierdzSkladRap, 23, 286 + profileRow, 97, 25, "Wyjdź");
     box(B_GenerRaport, 150, 286 + profileRow, 97, 25, "Generuj Raport");
 }

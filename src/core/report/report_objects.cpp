@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "app/window_state.h"
 #include "report/profile_section.h"
+#include "report/sensitivity_section.h"
 
 namespace kretos {
 namespace {
@@ -145,6 +146,8 @@ std::vector<ReportObject> reportObjects(const App& app) {
     std::vector<ReportObject> objects = reportObjects(app.w);
     // Numbered on from the last of the objects above (KretosPicture16).
     if (app.w.CB_ProfilSily.checked) addProfileSection(app, objects, 17);
+    // After the profile section's four objects (KretosText17 to KretosDrawing20).
+    if (app.w.CB_AnalizaWrazliwosci.checked) addSensitivitySection(app, objects, 21);
     return objects;
 }
 

@@ -1,0 +1,463 @@
+#include "sensitivity/sensitivity_pictures.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "drawing/text_width.h"
+#include "input/number_format.h"
+#include "report/chart_scale.h"
+#include "trajectory/drawing_geometry.h"
+
+namespace kretos {
+namespace {
+
+using drawing::px;
+
+constexpr Rgb kInk{0, 0, 0};
+constexpr Rgb kGrid{205, 205, 205};
+constexpr Rgb kPaper{255, 255, 255};
+constexpr int kTitlePx = 13; // a 10-point font at 96 dpi
+constexpr int kLabelPx = 11; // an 8-point font
+constexpr int kCellPx = 10;
+
+// Line colours; with the markers and dashes below each line stays apart in black and white.
+constexpr std::array<Rgb, 6> kSeries = {
+    {{0, 0, 0}, {0, 70, 160}, {170, 30, 30}, {0, 120, 50}, {120, 60, 150}, {150, 100, 0}}};
+constexpr int kMarkers = 7;
+
+struct Plot {
+    int left, right, top, bottom;
+    AxisTicks x, y;
+    int X(double v) const { return left + px((v - x.first) / (x.last - x.first) * (right - left)); }
+    int Y(double v) const {
+        return bottom - px((v - y.first) / (y.last - y.first) * (bottom - top));
+    }
+};
+
+std::string tickText(double v, double step, const FormatSettings& fs) {
+    int decimals = 0;
+    while (decimals < 4 && std::fabs(step * std::pow(10.0, decimals) -
+                                     std::round(step * std::pow(10.0, decimals))) > 1e-9)
+        ++decimals;
+    if (std::fabs(v) < step * 1e-9) v = 0.0;
+    return formatNumber(v, decimals, fs);
+}
+
+// Marker `kind` centred on (x, y), about 7 px across, in the current pen.
+void marker(Canvas& c, int kind, int x, int y) {
+    constexpr int r = 3;
+    switch (kind % kMarkers) {
+    case 0: // filled square
+        c.fillRect(x - r, y - r, x + r + 1, y + r + 1);
+        break;
+    case 1: // open circle (octagon)
+        c.moveTo(x - 1, y - r);
+        c.lineTo(x + 1, y - r);
+        c.lineTo(x + r, y - 1);
+        c.lineTo(x + r, y + 1);
+        c.lineTo(x + 1, y + r);
+        c.lineTo(x - 1, y + r);
+        c.lineTo(x - r, y + 1);
+        c.lineTo(x - r, y - 1);
+        c.lineTo(x - 1, y - r);
+        break;
+    case 2: // triangle
+        c.moveTo(x, y - r - 1);
+        c.lineTo(x + r + 1, y + r);
+        c.lineTo(x - r - 1, y + r);
+        c.lineTo(x, y - r - 1);
+        break;
+    case 3: // cross
+        c.line(x - r, y - r, x + r + 1, y + r + 1);
+        c.line(x - r, y + r, x + r + 1, y - r - 1);
+        break;
+    case 4: // diamond
+        c.moveTo(x, y - r - 1);
+        c.lineTo(x + r + 1, y);
+        c.lineTo(x, y + r + 1);
+        c.lineTo(x - r - 1, y);
+        c.lineTo(x, y - r - 1);
+        break;
+    case 5: // plus
+        c.line(x - r - 1, y, x + r + 2, y);
+        c.line(x, y - r - 1, x, y + r + 2);
+        break;
+    default: // open square
+        c.moveTo(x - r, y - r);
+        c.lineTo(x + r, y - r);
+        c.lineTo(x + r, y + r);
+        c.lineTo(x - r, y + r);
+        c.lineTo(x - r, y - r);
+        break;
+    }
+}
+
+void seriesPen(Canvas& c, size_t index) {
+    const Rgb color = kSeries[index % kSeries.size()];
+    c.penColor(color);
+    c.brushColor(color);
+    c.penWidth(index / kMarkers % 2 == 0 ? 2 : 1);
+    // Solid and dashed lines take turns; with the seven markers, fourteen lines stay apart.
+    c.penDashed(index % 2 == 1);
+}
+
+bool hasForce(const SensitivityCell& cell) {
+    return !cell.trajectoryStatus.empty() && std::isfinite(cell.Tf);
+}
+
+} // namespace
+
+Rgb markColor(SensitivityCell::Mark mark) {
+    switch (mark) {
+    case SensitivityCell::Pass:
+        return {206, 236, 206};
+    case SensitivityCell::NearLimit:
+        return {255, 234, 170};
+    case SensitivityCell::Fail:
+        return {245, 190, 190};
+    default:
+        return {220, 220, 220};
+    }
+}
+
+std::string markWord(SensitivityCell::Mark mark) {
+    switch (mark) {
+    case SensitivityCell::Pass:
+        return "spełnia";
+    case SensitivityCell::NearLimit:
+        return "spełnia, <10 %";
+    case SensitivityCell::Fail:
+        return "NIE SPEŁNIA";
+    case SensitivityCell::NoVerdict:
+        return "brak oceny";
+    default:
+        return "przerwane";
+    }
+}
+
+std::string cellWord(const SensitivityCell& cell) {
+    if (cell.mark == SensitivityCell::Stopped && !cell.trajectoryStatus.empty())
+        return "bez oceny naprężeń";
+    return markWord(cell.mark);
+}
+
+std::string ballastCaption(int ballast) {
+    return std::string("Balastowanie: ") + (ballast == 1 ? "tak" : "nie");
+}
+
+std::string markLegend() {
+    return "spełnia - siła instalacyjna w granicach DSC, trajektoria i naprężenia prawidłowe;\n"
+           "spełnia, <10 % - jak wyżej, lecz Tf/DSC albo kryterium naprężeń łączonych powyżej "
+           "90 % granicy;\n"
+           "NIE SPEŁNIA - stan trajektorii lub naprężeń niespełniony (siła, naprężenia, promień);\n"
+           "brak oceny - dane niemożliwe fizycznie; przerwane - obliczenie przerwane błędem;\n"
+           "bez oceny naprężeń - brak obliczeń na zakładce \"Dane wyjściowe\".";
+}
+
+Canvas sensitivityChart(const SensitivityResult& result, size_t tableIndex,
+                        const FormatSettings& fs, int width, int height) {
+    Canvas c;
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    c.reset(width, height);
+    c.brushColor(kPaper);
+    c.fillRect(0, 0, width, height);
+    c.penColor(kInk);
+    c.fontSize(kTitlePx);
+    c.fontBold(true);
+    if (tableIndex >= result.tables.size() || result.rowValues.empty()) {
+        c.textOut(4, 4, result.error.empty() ? "Brak danych analizy." : result.error);
+        return c;
+    }
+    const SensitivityTable& table = result.tables[tableIndex];
+    const size_t rows = result.rowValues.size(), columns = result.columnValues.size();
+    c.textOut(0, 0, "Siła instalacyjna Tf - " + ballastCaption(table.ballast));
+
+    // The legend's rows under the plot: "name: value" items flowing across the width.
+    const std::string colSymbol = parameterInfo(result.settings.columns.parameter).symbol;
+    std::vector<std::string> items;
+    for (double v : result.columnValues)
+        items.push_back(formatParameterValue(v, fs));
+    constexpr int kItemGap = 14, kSample = 30, kLegendLine = 16;
+    const int legendLeft = 8 + textWidth(colSymbol + ":", kLabelPx) + 8;
+    int legendLines = 1, x = legendLeft;
+    for (const std::string& item : items) {
+        const int w = kSample + 4 + textWidth(item, kLabelPx) + kItemGap;
+        if (x + w > width && x > legendLeft) {
+            ++legendLines;
+            x = legendLeft;
+        }
+        x += w;
+    }
+    const int legendTop = height - legendLines * kLegendLine - 2;
+
+    // The force axis spans the forces; the allowable force joins it unless it lies so far above
+    // them that the lines would flatten at the bottom, and zero joins it when it is near.
+    std::vector<double> forces;
+    for (const SensitivityCell& cell : table.cells)
+        if (hasForce(cell)) forces.push_back(cell.Tf);
+    double dsc = NAN;
+    for (const SensitivityCell& cell : table.cells)
+        if (hasForce(cell) && std::isfinite(cell.DSC)) dsc = cell.DSC;
+    if (forces.empty()) forces.push_back(0.0);
+    const auto [tMin, tMax] = std::minmax_element(forces.begin(), forces.end());
+    const double lowest = *tMin, highest = *tMax;
+    const bool dscOnAxis = std::isfinite(dsc) && dsc <= 2 * std::max(highest, 0.0) &&
+                           dsc >= lowest - (highest - lowest);
+    if (dscOnAxis) forces.push_back(dsc);
+    if (lowest > 0 && lowest < 0.5 * highest) forces.push_back(0.0);
+    const auto [fMin, fMax] = std::minmax_element(forces.begin(), forces.end());
+    const double span = *fMax - *fMin;
+    const double rowLo = result.rowValues.front(), rowHi = result.rowValues.back();
+    Plot p{64,
+           width - 20,
+           36,
+           legendTop - 44,
+           axisTicks(rowLo, rowHi, 8),
+           axisTicks(*fMin - 0.04 * span, *fMax + 0.08 * span, 6)};
+    if (p.right - p.left < 30 || p.bottom - p.top < 30) return c;
+
+    // Grid, ticks and axes.
+    c.penWidth(1);
+    c.penDashed(false);
+    c.fontSize(kLabelPx);
+    c.fontBold(false);
+    const int xTicks = px((p.x.last - p.x.first) / p.x.step);
+    for (int i = 0; i <= xTicks && i <= 100; ++i) {
+        const double v = p.x.first + i * p.x.step;
+        const int xi = p.X(v);
+        c.penColor(kGrid);
+        if (i > 0) c.line(xi, p.top, xi, p.bottom);
+        c.penColor(kInk);
+        c.line(xi, p.bottom, xi, p.bottom + 4);
+        const std::string t = tickText(v, p.x.step, fs);
+        c.textOut(xi - textWidth(t, kLabelPx) / 2, p.bottom + 5, t);
+    }
+    const int yTicks = px((p.y.last - p.y.first) / p.y.step);
+    for (int i = 0; i <= yTicks && i <= 100; ++i) {
+        const double v = p.y.first + i * p.y.step;
+        const int yi = p.Y(v);
+        c.penColor(kGrid);
+        if (i > 0) c.line(p.left + 1, yi, p.right + 1, yi);
+        c.penColor(kInk);
+        c.line(p.left - 4, yi, p.left, yi);
+        const std::string t = tickText(v, p.y.step, fs);
+        c.textOut(p.left - 6 - textWidth(t, kLabelPx), yi - 7, t);
+    }
+    c.penColor(kInk);
+    c.line(p.left, p.top, p.left, p.bottom + 1);
+    c.line(p.left, p.bottom, p.right + 1, p.bottom);
+    c.textOut(p.left - 58, p.top - 18, "Tf [kN]");
+    const std::string rowName = parameterInfo(result.settings.rows.parameter).caption;
+    c.textOut((p.left + p.right - textWidth(rowName, kLabelPx)) / 2, p.bottom + 22, rowName);
+
+    // The allowable force: a dashed line, or above the plot a note with its value.
+    c.brushColor(kPaper);
+    if (dscOnAxis) {
+        const int y = p.Y(dsc);
+        c.penColor(kInk);
+        c.penWidth(1);
+        c.penDashed(true);
+        c.line(p.left, y, p.right + 1, y);
+        c.penDashed(false);
+        const std::string t = "DSC = " + formatNumber(dsc, 2, fs) + " kN";
+        const int tx = p.right - 4 - textWidth(t, kLabelPx);
+        c.fillRect(tx - 2, y - 16, tx + textWidth(t, kLabelPx) + 2, y - 2);
+        c.textOut(tx, y - 16, t);
+    } else if (std::isfinite(dsc)) {
+        const std::string t = "DSC = " + formatNumber(dsc, 2, fs) + " kN (powyżej skali wykresu)";
+        c.textOut(p.right - textWidth(t, kLabelPx), p.top - 18, t);
+    }
+
+    // One line per column value; a stopped cell breaks it.
+    for (size_t col = 0; col < columns; ++col) {
+        seriesPen(c, col);
+        bool started = false;
+        for (size_t r = 0; r < rows; ++r) {
+            const SensitivityCell& cell = table.at(r, col, columns);
+            if (!hasForce(cell)) {
+                started = false;
+                continue;
+            }
+            const int xi = p.X(result.rowValues[r]), yi = p.Y(cell.Tf);
+            if (started)
+                c.lineTo(xi, yi);
+            else
+                c.moveTo(xi, yi);
+            started = true;
+        }
+        c.penDashed(false);
+        c.penWidth(1);
+        for (size_t r = 0; r < rows; ++r) {
+            const SensitivityCell& cell = table.at(r, col, columns);
+            if (hasForce(cell))
+                marker(c, static_cast<int>(col), p.X(result.rowValues[r]), p.Y(cell.Tf));
+        }
+    }
+
+    // The design point, ringed, on the window's own ballast.
+    const SensitivityCell& design = result.design;
+    if (tableIndex == 0 && hasForce(design) && std::isfinite(result.currentRow)) {
+        const int xd = p.X(result.currentRow), yd = p.Y(design.Tf);
+        if (xd >= p.left - 8 && xd <= p.right + 8) {
+            c.penColor(kInk);
+            c.penWidth(2);
+            c.penDashed(false);
+            constexpr int r = 8;
+            c.moveTo(xd - 3, yd - r);
+            c.lineTo(xd + 3, yd - r);
+            c.lineTo(xd + r, yd - 3);
+            c.lineTo(xd + r, yd + 3);
+            c.lineTo(xd + 3, yd + r);
+            c.lineTo(xd - 3, yd + r);
+            c.lineTo(xd - r, yd + 3);
+            c.lineTo(xd - r, yd - 3);
+            c.lineTo(xd - 3, yd - r);
+            c.penWidth(1);
+            c.brushColor(kPaper);
+            const std::string t = "punkt projektowy: " + formatNumber(design.Tf, 2, fs) + " kN";
+            const int tw = textWidth(t, kLabelPx);
+            int tx = xd + r + 4;
+            if (tx + tw > p.right) tx = xd - r - 4 - tw;
+            const int ty = yd + r + 2 + 14 < p.bottom ? yd + r + 2 : yd - r - 16;
+            c.brushColor(kPaper);
+            c.fillRect(tx - 2, ty, tx + tw + 2, ty + 14);
+            c.textOut(tx, ty, t);
+        }
+    }
+
+    // Legend: the column parameter's values with their lines and markers.
+    c.penColor(kInk);
+    c.penWidth(1);
+    c.penDashed(false);
+    c.fontSize(kLabelPx);
+    c.fontBold(false);
+    c.brushColor(kPaper);
+    c.textOut(8, legendTop, colSymbol + ":");
+    x = legendLeft;
+    int y = legendTop;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const int w = kSample + 4 + textWidth(items[i], kLabelPx) + kItemGap;
+        if (x + w > width && x > legendLeft) {
+            y += kLegendLine;
+            x = legendLeft;
+        }
+        seriesPen(c, i);
+        c.line(x, y + 7, x + kSample, y + 7);
+        c.penDashed(false);
+        c.penWidth(1);
+        marker(c, static_cast<int>(i), x + kSample / 2, y + 7);
+        c.penColor(kInk);
+        c.brushColor(kPaper);
+        c.textOut(x + kSample + 4, y, items[i]);
+        x += w;
+    }
+    return c;
+}
+
+Canvas sensitivityTablePicture(const SensitivityResult& result, size_t tableIndex,
+                               const FormatSettings& fs, int width, size_t rowBegin, size_t rowEnd,
+                               size_t columnBegin, size_t columnEnd) {
+    Canvas c;
+    width = std::max(width, 0);
+    constexpr int kHeading = 20, kHeader = 20, kLine = 12, kCellHeight = 3 * kLine + 4;
+    constexpr int kRowHeader = 70;
+    rowEnd = std::min(rowEnd, result.rowValues.size());
+    columnEnd = std::min(columnEnd, result.columnValues.size());
+    const size_t rows = rowEnd > rowBegin ? rowEnd - rowBegin : 0;
+    const size_t cols = columnEnd > columnBegin ? columnEnd - columnBegin : 0;
+    const int top = kHeading + kHeader;
+    c.reset(width, top + static_cast<int>(rows) * kCellHeight + 2);
+    c.brushColor(kPaper);
+    c.fillRect(0, 0, c.width, c.height);
+    if (tableIndex >= result.tables.size() || rows == 0 || cols == 0) return c;
+    const SensitivityTable& table = result.tables[tableIndex];
+    const size_t columns = result.columnValues.size();
+    // A few columns keep a readable width instead of spreading over the page.
+    const int cellWidth = std::min(140, (width - kRowHeader - 1) / static_cast<int>(cols));
+
+    c.penColor(kInk);
+    c.fontSize(kLabelPx);
+    c.fontBold(true);
+    const std::string heading =
+        ballastCaption(table.ballast) +
+        ";  wiersze: " + parameterInfo(result.settings.rows.parameter).symbol +
+        ",  kolumny: " + parameterInfo(result.settings.columns.parameter).symbol;
+    c.textOut(0, 2, heading);
+    c.fontBold(false);
+
+    const auto centred = [&](const std::string& text, int left, int w, int y, bool bold) {
+        c.fontBold(bold);
+        c.textOut(left + (w - textWidth(text, kCellPx, bold)) / 2, y, text);
+    };
+    c.fontSize(kCellPx);
+    // Header: the column values over their columns.
+    c.brushColor({235, 235, 235});
+    c.fillRect(0, kHeading, kRowHeader + static_cast<int>(cols) * cellWidth + 1, top);
+    c.fillRect(0, top, kRowHeader, c.height - 1);
+    c.penColor(kInk);
+    centred("Tf [kN]", 0, kRowHeader, kHeading + 4, true);
+    for (size_t j = 0; j < cols; ++j)
+        centred(formatParameterValue(result.columnValues[columnBegin + j], fs),
+                kRowHeader + static_cast<int>(j) * cellWidth, cellWidth, kHeading + 4, true);
+
+    for (size_t i = 0; i < rows; ++i) {
+        const size_t r = rowBegin + i;
+        const int y = top + static_cast<int>(i) * kCellHeight;
+        c.penColor(kInk);
+        c.brushColor({235, 235, 235});
+        centred(formatParameterValue(result.rowValues[r], fs), 0, kRowHeader,
+                y + kCellHeight / 2 - 6, true);
+        for (size_t j = 0; j < cols; ++j) {
+            const SensitivityCell& cell = table.at(r, columnBegin + j, columns);
+            const int x = kRowHeader + static_cast<int>(j) * cellWidth;
+            c.brushColor(markColor(cell.mark));
+            c.fillRect(x, y, x + cellWidth, y + kCellHeight);
+            c.penColor(kInk);
+            if (hasForce(cell)) {
+                centred(formatNumber(cell.Tf, 2, fs), x, cellWidth, y + 2, true);
+                centred(std::isfinite(cell.utilisation)
+                            ? formatNumber(cell.utilisation, 1, fs) + " % DSC"
+                            : std::string("DSC ≤ 0"),
+                        x, cellWidth, y + 2 + kLine, false);
+            }
+            centred(cellWord(cell), x, cellWidth, y + 2 + 2 * kLine,
+                    cell.mark == SensitivityCell::Fail);
+        }
+    }
+    // Cell borders.
+    c.penColor({120, 120, 120});
+    c.penWidth(1);
+    c.penDashed(false);
+    const int right = kRowHeader + static_cast<int>(cols) * cellWidth;
+    for (size_t i = 0; i <= rows; ++i) {
+        const int y = top + static_cast<int>(i) * kCellHeight;
+        c.line(0, y, right + 1, y);
+    }
+    c.line(0, kHeading, right + 1, kHeading);
+    for (size_t j = 0; j <= cols; ++j) {
+        const int x = kRowHeader + static_cast<int>(j) * cellWidth;
+        c.line(x, kHeading, x, c.height - 1);
+    }
+    c.line(0, kHeading, 0, c.height - 1);
+    // The design point's cell, framed, on the window's own ballast.
+    const int ri = result.currentRowIndex, ci = result.currentColumnIndex;
+    if (tableIndex == 0 && ri >= static_cast<int>(rowBegin) && ri < static_cast<int>(rowEnd) &&
+        ci >= static_cast<int>(columnBegin) && ci < static_cast<int>(columnEnd)) {
+        const int x = kRowHeader + (ci - static_cast<int>(columnBegin)) * cellWidth;
+        const int y = top + (ri - static_cast<int>(rowBegin)) * kCellHeight;
+        c.penColor(kInk);
+        c.penWidth(3);
+        c.moveTo(x + 1, y + 1);
+        c.lineTo(x + cellWidth - 1, y + 1);
+        c.lineTo(x + cellWidth - 1, y + kCellHeight - 1);
+        c.lineTo(x + 1, y + kCellHeight - 1);
+        c.lineTo(x + 1, y + 1);
+        c.penWidth(1);
+    }
+    return c;
+}
+
+} // namespace kretos

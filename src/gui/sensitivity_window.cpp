@@ -1,0 +1,491 @@
+#include "sensitivity_window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPainter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "canvas_painter.h"
+#include "input/field_input.h"
+#include "input/field_table.h"
+#include "math/errors.h"
+#include "sensitivity/sensitivity_pictures.h"
+
+namespace kretos::gui {
+
+// The chart of one table, painted by the program's canvas routine at the widget's size.
+class SensitivityChartView : public QWidget {
+public:
+    SensitivityChartView(const SensitivityResult& result, const FormatSettings& fmt, size_t index,
+                         QWidget* parent)
+        : QWidget(parent), result_(result), fmt_(fmt), index_(index) {
+        setMinimumSize(360, 260);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+        painter.setRenderHint(QPainter::Antialiasing);
+        render::paintCanvas(painter, sensitivityChart(result_, index_, fmt_, width(), height()));
+    }
+
+private:
+    const SensitivityResult& result_;
+    const FormatSettings& fmt_;
+    size_t index_;
+};
+
+namespace {
+
+constexpr int kDesignRole = Qt::UserRole + 1;
+constexpr int kChartWidth = 800, kChartHeight = 480; // px of the PNG's chart, at scale 2
+
+// Frames the design point's cell with a thick line.
+class DesignFrameDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyledItemDelegate::paint(painter, option, index);
+        if (!index.data(kDesignRole).toBool()) return;
+        painter->save();
+        painter->setPen(QPen(Qt::black, 3));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(option.rect.adjusted(1, 1, -2, -2));
+        painter->restore();
+    }
+};
+
+QString qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+// Writes the bytes through a temporary file that replaces path only when complete; a name that
+// exists but is no regular file (a folder, a device, a pipe) is never written.
+bool writeFileSafely(const QString& path, const QByteArray& bytes) {
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+// The range fields take what the program's numeric fields take: digits, one decimal
+// separator (a comma or a point typed becomes the regional one), no minus.
+const FieldSpec kRangeField{"",     "", nullptr, "", nullptr, 2, nullptr, false, ExitKind::ExitStep,
+                            nullptr};
+
+// Canvas `b` below canvas `a`, as one picture.
+Canvas stacked(const Canvas& a, const Canvas& b) {
+    Canvas c = a;
+    c.height = a.height + b.height;
+    c.width = std::max(a.width, b.width);
+    for (CanvasOp op : b.ops) {
+        if (op.kind == CanvasOp::FillRect) op.y2 += a.height;
+        if (op.kind == CanvasOp::FillRect || op.kind == CanvasOp::MoveTo ||
+            op.kind == CanvasOp::LineTo || op.kind == CanvasOp::TextOut)
+            op.y += a.height;
+        c.ops.push_back(std::move(op));
+    }
+    return c;
+}
+
+} // namespace
+
+SensitivityWindow::SensitivityWindow(App& app, std::function<void(WindowState&)> inputs,
+                                     QWidget* parent)
+    : QWidget(parent, Qt::Window), app_(app), inputs_(std::move(inputs)) {
+    setObjectName(QStringLiteral("SensitivityWindow"));
+    setWindowTitle(QStringLiteral("Analiza wrażliwości siły instalacyjnej"));
+    resize(1100, 820);
+    timer_.setSingleShot(true);
+    timer_.setInterval(0);
+    connect(&timer_, &QTimer::timeout, this, &SensitivityWindow::recompute);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* grid = new QGridLayout;
+    layout->addLayout(grid);
+    grid->addWidget(new QLabel(QStringLiteral("Parametr"), this), 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("od"), this), 0, 2);
+    grid->addWidget(new QLabel(QStringLiteral("do"), this), 0, 3);
+    grid->addWidget(new QLabel(QStringLiteral("krok"), this), 0, 4);
+    rows_ = buildRangeRow(QStringLiteral("Wiersze tabeli (oś wykresu):"), "Wiersze", 1, grid);
+    columns_ = buildRangeRow(QStringLiteral("Kolumny tabeli (linie wykresu):"), "Kolumny", 2, grid);
+    grid->setColumnStretch(5, 1);
+    other_ = new QCheckBox(
+        QStringLiteral("Obok tabela dla drugiego wariantu balastowania (z balastem i bez)"), this);
+    other_->setObjectName(QStringLiteral("CB_DrugiBalast"));
+    grid->addWidget(other_, 3, 0, 1, 5);
+    connect(other_, &QCheckBox::toggled, this, [this](bool on) {
+        app_.sensitivity.otherBallast = on;
+        scheduleUpdate();
+    });
+
+    status_ = new QLabel(this);
+    status_->setObjectName(QStringLiteral("L_WrazliwoscStan"));
+    status_->setWordWrap(true);
+    layout->addWidget(status_);
+
+    auto* tables = new QHBoxLayout;
+    auto* charts = new QHBoxLayout;
+    for (int i = 0; i < 2; ++i) {
+        auto* column = new QVBoxLayout;
+        captions_[i] = new QLabel(this);
+        QFont bold = captions_[i]->font();
+        bold.setBold(true);
+        captions_[i]->setFont(bold);
+        tables_[i] = new QTableWidget(this);
+        tables_[i]->setObjectName(i == 0 ? QStringLiteral("TabelaWrazliwosci")
+                                         : QStringLiteral("TabelaWrazliwosciDrugiBalast"));
+        tables_[i]->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        tables_[i]->setItemDelegate(new DesignFrameDelegate(tables_[i]));
+        tables_[i]->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        tables_[i]->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        column->addWidget(captions_[i]);
+        column->addWidget(tables_[i]);
+        tables->addLayout(column);
+        charts_[i] = new SensitivityChartView(result_, app_.fmt, static_cast<size_t>(i), this);
+        charts->addWidget(charts_[i]);
+    }
+    layout->addLayout(tables, 3);
+    layout->addLayout(charts, 2);
+
+    auto* buttons = new QHBoxLayout;
+    auto* csv = new QPushButton(QStringLiteral("Eksportuj CSV"), this);
+    csv->setObjectName(QStringLiteral("B_EksportCSV"));
+    auto* png = new QPushButton(QStringLiteral("Zapisz wykres PNG"), this);
+    png->setObjectName(QStringLiteral("B_ZapiszWykresPNG"));
+    auto* close = new QPushButton(QStringLiteral("Zamknij"), this);
+    close->setObjectName(QStringLiteral("B_ZamknijWrazliwosc"));
+    connect(csv, &QPushButton::clicked, this, &SensitivityWindow::exportCsv);
+    connect(png, &QPushButton::clicked, this, &SensitivityWindow::savePng);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    buttons->addWidget(csv);
+    buttons->addWidget(png);
+    buttons->addStretch(1);
+    buttons->addWidget(close);
+    layout->addLayout(buttons);
+
+    updatingRanges_ = true;
+    showRange(rows_, app_.sensitivity.rows);
+    showRange(columns_, app_.sensitivity.columns);
+    other_->setChecked(app_.sensitivity.otherBallast);
+    updatingRanges_ = false;
+    recompute();
+}
+
+SensitivityWindow::RangeRow SensitivityWindow::buildRangeRow(const QString& caption,
+                                                             const char* name, int row,
+                                                             QGridLayout* grid) {
+    RangeRow r;
+    grid->addWidget(new QLabel(caption, this), row, 0);
+    r.parameter = new QComboBox(this);
+    r.parameter->setObjectName(QStringLiteral("CB_%1Parametr").arg(QLatin1String(name)));
+    for (const SensitivityParameterInfo& info : sensitivityParameters())
+        r.parameter->addItem(QString::fromUtf8(info.caption));
+    grid->addWidget(r.parameter, row, 1);
+    const bool rows = row == 1;
+    connect(r.parameter, &QComboBox::currentIndexChanged, this,
+            [this, rows] { parameterPicked(rows); });
+    QLineEdit** edits[] = {&r.from, &r.to, &r.step};
+    const char* suffix[] = {"Od", "Do", "Krok"};
+    for (int i = 0; i < 3; ++i) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(
+            QStringLiteral("LE_%1%2").arg(QLatin1String(name), QLatin1String(suffix[i])));
+        e->setMaximumWidth(90);
+        e->installEventFilter(this);
+        connect(e, &QLineEdit::textChanged, this, [this] {
+            if (!updatingRanges_) scheduleUpdate();
+        });
+        grid->addWidget(e, row, 2 + i);
+        *edits[i] = e;
+    }
+    return r;
+}
+
+void SensitivityWindow::showRange(RangeRow& row, const SensitivityRange& range) {
+    row.parameter->setCurrentIndex(static_cast<int>(range.parameter));
+    row.from->setText(qs(formatParameterValue(range.from, app_.fmt)));
+    row.to->setText(qs(formatParameterValue(range.to, app_.fmt)));
+    row.step->setText(qs(formatParameterValue(range.step, app_.fmt)));
+}
+
+// A parameter picked for the rows or the columns takes its starting range; picked where the
+// other axis has it, the two axes swap parameters.
+void SensitivityWindow::parameterPicked(bool rows) {
+    if (updatingRanges_) return;
+    RangeRow& mine = rows ? rows_ : columns_;
+    RangeRow& theirs = rows ? columns_ : rows_;
+    SensitivityRange& myRange = rows ? app_.sensitivity.rows : app_.sensitivity.columns;
+    SensitivityRange& theirRange = rows ? app_.sensitivity.columns : app_.sensitivity.rows;
+    const auto picked = static_cast<SensitivityParameter>(mine.parameter->currentIndex());
+    updatingRanges_ = true;
+    if (picked == theirRange.parameter) {
+        std::swap(myRange, theirRange);
+        showRange(theirs, theirRange);
+    } else {
+        myRange = defaultRange(picked);
+    }
+    showRange(mine, myRange);
+    updatingRanges_ = false;
+    scheduleUpdate();
+}
+
+bool SensitivityWindow::eventFilter(QObject* watched, QEvent* e) {
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    if (!edit || e->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, e);
+    auto* key = static_cast<QKeyEvent*>(e);
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+    char32_t ch = 0;
+    if (key->key() == Qt::Key_Backspace)
+        ch = kBackspace;
+    else if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+        ch = kEnter;
+    else if (const QList<uint> text = key->text().toUcs4(); !text.isEmpty() && text.first() >= 32)
+        ch = text.first();
+    else
+        return false; // arrows, Delete, Tab and keys that type nothing
+    QString kept = edit->text();
+    if (ch != kBackspace && ch != kEnter && edit->hasSelectedText())
+        kept.remove(edit->selectionStart(), edit->selectionLength());
+    const KeyResult r = filterKey(kRangeField, kept.toStdString(), ch, app_.fmt);
+    switch (r.action) {
+    case KeyResult::Pass:
+        if (ch == kBackspace) return false;
+        edit->insert(QString::fromStdString(r.insert));
+        return true;
+    case KeyResult::FocusNext:
+        focusNextChild();
+        return true;
+    case KeyResult::Discard:
+        return true;
+    }
+    return true;
+}
+
+bool SensitivityWindow::readRanges(SensitivitySettings& settings) {
+    const struct {
+        RangeRow* row;
+        SensitivityRange* range;
+    } axes[] = {{&rows_, &settings.rows}, {&columns_, &settings.columns}};
+    for (const auto& axis : axes) {
+        axis.range->parameter =
+            static_cast<SensitivityParameter>(axis.row->parameter->currentIndex());
+        const std::pair<QLineEdit*, double*> values[] = {{axis.row->from, &axis.range->from},
+                                                         {axis.row->to, &axis.range->to},
+                                                         {axis.row->step, &axis.range->step}};
+        for (const auto& [edit, value] : values) {
+            try {
+                *value = parseNumber(edit->text().toStdString(), app_.fmt);
+            } catch (const KretosError&) {
+                status_->setText(
+                    QStringLiteral("Zakres: \"%1\" nie jest liczbą.").arg(edit->text()));
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void SensitivityWindow::scheduleUpdate() {
+    timer_.start();
+}
+
+void SensitivityWindow::recompute() {
+    timer_.stop();
+    SensitivitySettings settings = app_.sensitivity;
+    settings.otherBallast = other_->isChecked();
+    status_->setStyleSheet(QStringLiteral("color: #a00000;"));
+    if (!readRanges(settings)) return;
+    // Kept while the program runs, for the next opening and for the report.
+    app_.sensitivity = settings;
+
+    // A copy of the window's state with what its widgets hold now.
+    App copy;
+    copy.fmt = app_.fmt;
+    copy.w = app_.w;
+    copy.g = app_.g;
+    if (inputs_) inputs_(copy.w);
+    result_ = computeSensitivity(copy, settings);
+
+    if (!result_.error.empty()) {
+        status_->setText(qs(result_.error));
+    } else {
+        status_->setStyleSheet(QString());
+        const SensitivityCell& d = result_.design;
+        QString line;
+        if (!d.trajectoryStatus.empty())
+            line = QStringLiteral("Punkt projektowy (ramka): Tf = %1 kN, DSC = %2 kN; %3 %4")
+                       .arg(qs(formatNumber(d.Tf, 2, app_.fmt)),
+                            qs(formatNumber(d.DSC, 2, app_.fmt)), qs(d.trajectoryStatus),
+                            qs(d.stressStatus.empty() ? d.stopMessage : d.stressStatus));
+        else
+            line =
+                QStringLiteral("Punkt projektowy: obliczenia przerwane: %1").arg(qs(d.stopMessage));
+        if (result_.currentRowIndex < 0 || result_.currentColumnIndex < 0)
+            line += QStringLiteral(" (wartości okna poza siatką tabeli)");
+        status_->setText(line);
+    }
+    for (int i = 0; i < 2; ++i) {
+        const bool shown = static_cast<size_t>(i) < result_.tables.size();
+        captions_[i]->setVisible(shown);
+        tables_[i]->setVisible(shown);
+        charts_[i]->setVisible(shown);
+        if (shown) {
+            captions_[i]->setText(qs(ballastCaption(result_.tables[i].ballast)));
+            fillTable(tables_[i], result_.tables[i]);
+        } else {
+            tables_[i]->clear();
+            tables_[i]->setRowCount(0);
+            tables_[i]->setColumnCount(0);
+        }
+        charts_[i]->update();
+    }
+    if (result_.tables.empty()) {
+        captions_[0]->setVisible(true);
+        tables_[0]->setVisible(true);
+        charts_[0]->setVisible(true);
+    }
+}
+
+void SensitivityWindow::fillTable(QTableWidget* table, const SensitivityTable& data) {
+    const int rows = static_cast<int>(result_.rowValues.size());
+    const int columns = static_cast<int>(result_.columnValues.size());
+    table->clear();
+    table->setRowCount(rows);
+    table->setColumnCount(columns);
+    QStringList rowNames, columnNames;
+    for (double v : result_.rowValues)
+        rowNames << qs(formatParameterValue(v, app_.fmt));
+    for (double v : result_.columnValues)
+        columnNames << qs(formatParameterValue(v, app_.fmt));
+    table->setVerticalHeaderLabels(rowNames);
+    table->setHorizontalHeaderLabels(columnNames);
+    table->setToolTip(
+        QStringLiteral("Wiersze: %1; kolumny: %2")
+            .arg(QString::fromUtf8(parameterInfo(result_.settings.rows.parameter).caption),
+                 QString::fromUtf8(parameterInfo(result_.settings.columns.parameter).caption)));
+    const bool mine =
+        data.ballast == (app_.w.CB_balast.itemIndex == 1 ? 1 : 0) && &data == &result_.tables[0];
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            const SensitivityCell& cell = data.at(r, c, columns);
+            QString text;
+            QString tip;
+            if (!cell.trajectoryStatus.empty()) {
+                text = qs(formatNumber(cell.Tf, 2, app_.fmt)) + QStringLiteral(" kN\n") +
+                       (std::isfinite(cell.utilisation)
+                            ? qs(formatNumber(cell.utilisation, 1, app_.fmt)) +
+                                  QStringLiteral(" % DSC\n")
+                            : QStringLiteral("DSC ≤ 0\n"));
+                tip =
+                    QStringLiteral(
+                        "Tf = %1 kN, DSC = %2 kN\nKryterium naprężeń łączonych: %3\n%4\n%5")
+                        .arg(qs(formatNumber(cell.Tf, 2, app_.fmt)),
+                             qs(formatNumber(cell.DSC, 2, app_.fmt)),
+                             cell.stressStatus.empty()
+                                 ? QStringLiteral("-")
+                                 : qs(formatNumber(cell.combined, 4, app_.fmt)),
+                             qs(cell.trajectoryStatus),
+                             qs(cell.stressStatus.empty() ? cell.stopMessage : cell.stressStatus));
+            } else {
+                tip = QStringLiteral("Obliczenia przerwane: ") + qs(cell.stopMessage);
+            }
+            text += qs(cellWord(cell));
+            auto* item = new QTableWidgetItem(text);
+            item->setTextAlignment(Qt::AlignCenter);
+            const Rgb color = markColor(cell.mark);
+            item->setBackground(QColor(color.r, color.g, color.b));
+            item->setForeground(Qt::black);
+            item->setToolTip(tip);
+            if (mine && r == result_.currentRowIndex && c == result_.currentColumnIndex) {
+                item->setData(kDesignRole, true);
+                QFont f = item->font();
+                f.setBold(true);
+                item->setFont(f);
+            }
+            table->setItem(r, c, item);
+        }
+    }
+}
+
+QTableWidget* SensitivityWindow::table(int index) const {
+    if (index < 0 || index > 1 || static_cast<size_t>(index) >= result_.tables.size())
+        return nullptr;
+    return tables_[index];
+}
+
+bool SensitivityWindow::exportCsv() {
+    recompute();
+    if (!result_.error.empty()) {
+        app_.dialogs->message(result_.error);
+        return false;
+    }
+    FileDialogRequest request;
+    request.title = "Eksportuj CSV";
+    request.filter = "Plik CSV (średnik)|*.csv";
+    request.defaultExtension = "csv";
+    request.fileName = "analiza_wrazliwosci.csv";
+    request.overwritePrompt = true;
+    const std::optional<std::string> name = app_.dialogs->saveFileName(request);
+    if (!name) return false;
+    // Numbers with the decimal separator of the user's regional settings, as a spreadsheet
+    // there reads them; ';' between fields, so a decimal comma needs no quoting.
+    FormatSettings regional;
+    regional.decimalSeparator = QLocale::system().decimalPoint().toStdString();
+    regional.thousandsSeparator.clear();
+    const std::string csv = sensitivityCsv(result_, regional);
+    if (!writeFileSafely(qs(*name), QByteArray::fromStdString(csv))) {
+        app_.dialogs->message("Nie można zapisać pliku " + *name);
+        return false;
+    }
+    return true;
+}
+
+bool SensitivityWindow::savePng() {
+    recompute();
+    if (!result_.error.empty()) {
+        app_.dialogs->message(result_.error);
+        return false;
+    }
+    FileDialogRequest request;
+    request.title = "Zapisz wykres PNG";
+    request.filter = "Obraz PNG|*.png";
+    request.defaultExtension = "png";
+    request.fileName = "analiza_wrazliwosci.png";
+    request.overwritePrompt = true;
+    const std::optional<std::string> name = app_.dialogs->saveFileName(request);
+    if (!name) return false;
+    Canvas picture = sensitivityChart(result_, 0, app_.fmt, kChartWidth, kChartHeight);
+    if (result_.tables.size() > 1)
+        picture =
+            stacked(picture, sensitivityChart(result_, 1, app_.fmt, kChartWidth, kChartHeight));
+    if (!render::writeCanvasPng(picture, qs(*name), 2.0)) {
+        app_.dialogs->message("Nie można zapisać pliku " + *name);
+        return false;
+    }
+    return true;
+}
+
+} // namespace kretos::gui
