@@ -5,17 +5,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <filesystem>
-#include <system_error>
+
+#include "platform/platform.h"
 
 namespace kretos::render {
 namespace {
-
-namespace fs = std::filesystem;
-
-fs::path nativePath(const QString& path) {
-    return fs::path(QDir::toNativeSeparators(path).toStdU16String());
-}
 
 // A free name beside `target` for its temporary file: hidden, short whatever the target's
 // name, and never one of the report's page names.
@@ -116,9 +110,8 @@ std::optional<QString> OutputFiles::commit() {
     std::optional<QString> failed;
     for (const Staged& s : staged_) {
         if (failed) break;
-        std::error_code ec;
-        fs::rename(nativePath(s.temporary), nativePath(s.target), ec);
-        if (ec) failed = s.target;
+        if (!platform::replaceFile(s.temporary.toStdString(), s.target.toStdString()))
+            failed = s.target;
     }
     // What was put in place is gone from the list's temporary names; the rest is removed.
     for (const Staged& s : staged_)

@@ -5,7 +5,7 @@
 # Usage: batch_compare.sh <Linux kretos-batch> <Windows kretos-batch.exe> <work folder>
 # Needs WINEPREFIX (with the program installed) and a running wineserver.
 set -euo pipefail
-linux=${1:?Linux kretos-batch}
+linux=$(realpath "${1:?Linux kretos-batch}")
 windows=${2:?Windows kretos-batch.exe}
 work=${3:?work folder}
 here=$(cd "$(dirname "$0")" && pwd)
@@ -14,8 +14,10 @@ rm -rf "$work"
 mkdir -p "$work"
 cd "$work"
 
-# Both in Polish regional settings: a decimal comma.
-export LC_ALL=pl_PL.UTF-8
+# Both in Polish regional settings: a decimal comma. (And a run-time folder for Qt on Linux,
+# which otherwise adds a warning of its own to the messages.)
+mkdir -m 0700 runtime
+polish=(env LC_ALL=pl_PL.UTF-8 XDG_RUNTIME_DIR="$work/runtime")
 
 # The projects: the two examples, and variants of the first with one line changed.
 cp "$corpus/initial.krt" initial.krt
@@ -53,8 +55,9 @@ run_both() { # <label> <arguments...>
   local label=$1
   shift
   local code_l=0 code_w=0
-  "$linux" "$@" > "$label.linux.out" 2> "$label.linux.err" || code_l=$?
-  wine "$windows" "$@" > "$label.windows.out" 2> "$label.windows.err" </dev/null || code_w=$?
+  "${polish[@]}" "$linux" "$@" > "$label.linux.out" 2> "$label.linux.err" || code_l=$?
+  "${polish[@]}" wine "$windows" "$@" > "$label.windows.out" 2> "$label.windows.err" </dev/null \
+    || code_w=$?
   if [ "$code_l" != "$code_w" ]; then
     echo "FAIL: $label: exit code $code_l on Linux, $code_w on Windows" >&2
     return 1
@@ -84,16 +87,19 @@ done
 run_both decimal-point --decimal . rich.krt
 run_both bad-option --picture-width 5 rich.krt
 run_both help --help
+run_both sensitivity-text --sensitivity tarcie=0.1:0.5:0.1,ciezar_pluczki=10.5:15:1.5 rich.krt
+run_both sensitivity-json --format json --sensitivity opor=0.05:0.5:0.05,tarcie=0.1:0.6:0.1 \
+  initial.krt
 
 # The report: the same pages with the same text.
 mkdir -p linux windows
 sections=opracowanie,dane,metodyka,profil
-"$linux" --report linux/raport.pdf --report-sections $sections rich.krt > linux/stdout.txt
-wine "$windows" --report windows/raport.pdf --report-sections $sections rich.krt \
+"${polish[@]}" "$linux" --report linux/raport.pdf --report-sections $sections rich.krt > linux/stdout.txt
+"${polish[@]}" wine "$windows" --report windows/raport.pdf --report-sections $sections rich.krt \
   > windows/stdout.txt </dev/null
 cmp -s linux/stdout.txt windows/stdout.txt || { echo "FAIL: the report runs print differently" >&2; exit 1; }
-pdftotext -layout linux/raport.pdf linux/raport.txt
-pdftotext -layout windows/raport.pdf windows/raport.txt
+pdftotext linux/raport.pdf linux/raport.txt
+pdftotext windows/raport.pdf windows/raport.txt
 if ! cmp -s linux/raport.txt windows/raport.txt; then
   echo "FAIL: the reports' texts differ" >&2
   diff linux/raport.txt windows/raport.txt | head -20 >&2
@@ -104,4 +110,15 @@ pages_w=$(pdfinfo windows/raport.pdf | sed -n 's/^Pages: *//p')
 [ "$pages_l" = "$pages_w" ] || { echo "FAIL: $pages_l report pages on Linux, $pages_w on Windows" >&2; exit 1; }
 grep -q 'Siła instalacyjna' windows/raport.txt || { echo "FAIL: the Windows report lacks its results" >&2; exit 1; }
 pdffonts windows/raport.pdf | grep -q LiberationSans || { echo "FAIL: the Windows report is not set in Liberation Sans" >&2; exit 1; }
-echo "same: report ($pages_w pages, $(wc -l < windows/raport.txt) lines of text)"
+echo "same: report text ($pages_w pages, $(wc -l < windows/raport.txt) lines)"
+# How the pages look, side by side at 50 dpi: the pixels that differ on each page (the glyphs
+# of the drawings' labels may be hinted differently by the two systems' font engines).
+pdftoppm -r 50 -png linux/raport.pdf linux/strona
+pdftoppm -r 50 -png windows/raport.pdf windows/strona
+for page in linux/strona-*.png; do
+  name=${page#linux/}
+  differing=$(compare -metric AE "$page" "windows/$name" null: 2>&1 || true)
+  echo "  ${name%.png}: $differing pixels differ"
+done
+# The same report asked for as JSON: the same object, messages included.
+run_both report-json --format json --report raport.pdf --report-sections $sections rich.krt

@@ -53,22 +53,25 @@ cp /usr/$triplet/lib/libwinpthread-1.dll "$program/"
 cp /usr/share/fonts/truetype/liberation2/LiberationSans-{Regular,Bold,Italic,BoldItalic}.ttf \
   "$program/Fonts/"
 cp /usr/share/doc/fonts-liberation2/copyright "$program/Fonts/LICENSE.txt"
-# Qt's folders relative to the program's: plugins beside it, its catalogue in translations\.
-printf '[Paths]\r\nPrefix = .\r\nPlugins = .\r\nTranslations = translations\r\n' > "$program/qt.conf"
+# Qt's folders relative to the program's: plugins beside it, its catalogue in translations\,
+# and "Libraries" the program's own folder, so that the headless platform of kretos-batch.exe
+# finds its fonts in Fonts\ (Windows' names ignore case).
+printf '[Paths]\r\nPrefix = .\r\nPlugins = .\r\nLibraries = .\r\nTranslations = translations\r\n' \
+  > "$program/qt.conf"
 find "$program" -name '*.exe' -o -name '*.dll' | xargs $triplet-strip --strip-unneeded
 
 # Every DLL a program or library imports is in the folder or is part of Windows.
-system_dlls=" advapi32.dll authz.dll bcrypt.dll comctl32.dll comdlg32.dll crypt32.dll d2d1.dll
+system_dlls="advapi32.dll authz.dll bcrypt.dll comctl32.dll comdlg32.dll crypt32.dll d2d1.dll
   d3d11.dll d3d9.dll dwmapi.dll dwrite.dll dxgi.dll gdi32.dll imm32.dll kernel32.dll mpr.dll
   msvcrt.dll netapi32.dll ntdll.dll ole32.dll oleaut32.dll setupapi.dll shcore.dll shell32.dll
   shlwapi.dll user32.dll userenv.dll uxtheme.dll version.dll winmm.dll winspool.drv ws2_32.dll
-  wtsapi32.dll "
+  wtsapi32.dll"
 missing=0
 while IFS= read -r binary; do
   while IFS= read -r dll; do
     lower=$(printf '%s' "$dll" | tr 'A-Z' 'a-z')
     case "$lower" in api-ms-win-*|ext-ms-win-*) continue ;; esac
-    if [[ "$system_dlls" == *" $lower "* ]]; then continue; fi
+    if printf '%s\n' $system_dlls | grep -qxF "$lower"; then continue; fi
     if [ -z "$(find "$program" -maxdepth 1 -iname "$dll" -print -quit)" ]; then
       echo "Missing DLL: ${binary#$program/} imports $dll" >&2
       missing=1

@@ -11,7 +11,7 @@ as_root() {
 install_windows_deps() {
   local packages=(
     g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-    nsis wine wine64 dpkg-dev xz-utils ninja-build cmake
+    nsis wine wine64 dpkg-dev xz-utils ninja-build cmake locales
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n fonts-liberation2 googletest
     xvfb xauth openbox xdotool x11-xkb-utils x11-apps imagemagick poppler-utils
   )
@@ -23,5 +23,12 @@ install_windows_deps() {
     export DEBIAN_FRONTEND=noninteractive
     as_root apt-get update -qq
     as_root apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  fi
+  # The Wine tests run in Polish regional settings; Wine takes them, and the code page of the
+  # command line, from the system's locale, which must therefore exist.
+  if ! locale -a 2>/dev/null | grep -qix 'pl_PL.utf8'; then
+    as_root sed -i 's/^# *\(pl_PL.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+    grep -q '^pl_PL.UTF-8 UTF-8' /etc/locale.gen || echo 'pl_PL.UTF-8 UTF-8' | as_root tee -a /etc/locale.gen >/dev/null
+    as_root locale-gen >/dev/null
   fi
 }

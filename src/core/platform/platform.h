@@ -64,6 +64,11 @@ private:
     std::intptr_t handle_ = kNoHandle; // a file descriptor or a Windows handle
 };
 
+// Puts the finished file `replacement` in the place of `target` in one step (the target is
+// either the old file or the new one, never a mix), keeping the target's permissions where
+// it exists, and makes the change reach the disk. False leaves both as they were.
+bool replaceFile(const std::string& replacement, const std::string& target);
+
 // Makes `path` the current folder; false when it cannot be.
 bool setCurrentFolder(const std::string& path);
 

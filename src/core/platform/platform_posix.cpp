@@ -127,13 +127,18 @@ bool FileReplacement::commit() {
     if (handle_ == kNoHandle) return false;
     const bool closed = ::close(static_cast<int>(handle_)) == 0;
     handle_ = kNoHandle;
-    if (!closed || ::rename(temporary_.c_str(), target_.c_str()) != 0) {
+    if (!closed || !replaceFile(temporary_, target_)) {
         ::unlink(temporary_.c_str());
         temporary_.clear();
         return false;
     }
     temporary_.clear();
-    syncFolder(target_);
+    return true;
+}
+
+bool replaceFile(const std::string& replacement, const std::string& target) {
+    if (::rename(replacement.c_str(), target.c_str()) != 0) return false;
+    syncFolder(target);
     return true;
 }
 

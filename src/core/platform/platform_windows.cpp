@@ -205,25 +205,28 @@ bool FileReplacement::commit() {
     if (handle_ == kNoHandle) return false;
     const bool closed = ::CloseHandle(asHandle(handle_));
     handle_ = kNoHandle;
-    std::wstring from, to;
-    bool replaced = closed && systemPath(temporary_, from) && systemPath(target_, to);
-    if (replaced) {
-        if (pathKind(target_) == PathKind::RegularFile) {
-            // Keeps the replaced file's attributes, permissions and creation time.
-            replaced = ::ReplaceFileW(to.c_str(), from.c_str(), nullptr,
-                                      REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr);
-            // File systems without ReplaceFileW's support (some network shares) still allow a
-            // move over the old file.
-            if (!replaced && ::GetLastError() != ERROR_UNABLE_TO_REMOVE_REPLACED)
-                replaced = ::MoveFileExW(from.c_str(), to.c_str(),
-                                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
-        } else {
-            replaced = ::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH);
-        }
-    }
-    if (!replaced && !from.empty()) ::DeleteFileW(from.c_str());
+    const bool replaced = closed && replaceFile(temporary_, target_);
+    std::wstring wide;
+    if (!replaced && systemPath(temporary_, wide)) ::DeleteFileW(wide.c_str());
     temporary_.clear();
     return replaced;
+}
+
+bool replaceFile(const std::string& replacement, const std::string& target) {
+    std::wstring from, to;
+    if (!systemPath(replacement, from) || !systemPath(target, to)) return false;
+    if (pathKind(target) == PathKind::RegularFile) {
+        // Keeps the replaced file's attributes, permissions and creation time.
+        if (::ReplaceFileW(to.c_str(), from.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
+                           nullptr, nullptr))
+            return true;
+        // File systems without ReplaceFileW's support (some network shares) still allow a move
+        // over the old file; a target that could not be touched at all stays refused.
+        if (::GetLastError() == ERROR_UNABLE_TO_REMOVE_REPLACED) return false;
+        return ::MoveFileExW(from.c_str(), to.c_str(),
+                             MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    }
+    return ::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH);
 }
 
 void FileReplacement::discard() {
