@@ -4,11 +4,13 @@
 # the report preview opens and closes, the project is saved into a folder with Polish letters,
 # the field is changed, the project is reopened and saved again: both files hold the typed
 # value and are the same. Screenshots go to the output folder.
-# Usage: window_test.sh <Windows path of kretos.exe> <output folder>
+# The report's installation force is checked against the Linux kretos-batch on the saved file.
+# Usage: window_test.sh <Windows path of kretos.exe> <output folder> <Linux kretos-batch>
 # Needs WINEPREFIX (with the program installed) and a running wineserver.
 set -euo pipefail
 exe=${1:?Windows path of kretos.exe}
 out=${2:?output folder}
+linux_batch=$(realpath "${3:?Linux kretos-batch}")
 
 for tool in xvfb-run openbox xdotool import setxkbmap; do
   command -v "$tool" >/dev/null 2>&1 || { echo "FAIL: $tool is missing" >&2; exit 1; }
@@ -18,7 +20,7 @@ if [ -z "${KRETOS_WINDOW_TEST_INNER:-}" ]; then
   rm -rf "$out"
   mkdir -p "$out"
   export KRETOS_WINDOW_TEST_INNER=1
-  exec xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$exe" "$out"
+  exec xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$exe" "$out" "$linux_batch"
 fi
 
 fail() {
@@ -31,22 +33,176 @@ shot() { import -window root "$out/$1.png"; echo "screenshot: $out/$1.png"; }
 folder="$out/Projekty źródłowe"
 mkdir -p "$folder"
 winfolder="Z:$(printf '%s' "$folder" | tr '/' '\\')"
-project="Przewiert pod Wisłą"
+first="Przewiert pod Wisłą.krt"
+second="Przewiert pod Wisłą (ponownie).krt"
+third="Przewiert pod Wisłą (z Eksploratora).krt"
 
 # Polish letters typed by xdotool reach Wine only with the Polish keyboard layout.
 setxkbmap pl
 openbox >/dev/null 2>&1 &
 wm=$!
 sleep 0.5
-
-start=$(date +%s%N)
-LC_ALL=pl_PL.UTF-8 wine "$exe" >"$out/kretos.log" 2>&1 </dev/null &
-app=$!
-cleanup() { kill "$app" "$wm" 2>/dev/null || true; }
+app=
+cleanup() { [ -z "$app" ] || kill "$app" 2>/dev/null || true; kill "$wm" 2>/dev/null || true; }
 trap cleanup EXIT
-win=$(timeout 60 xdotool search --sync --onlyvisible --name '^KRETOS$' | head -n 1) || true
-mapped=$(date +%s%N)
-[ -n "$win" ] || fail "no window KRETOS was mapped"
-echo "launch to mapped window under Wine: $(((mapped - start) / 1000000)) ms"
-sleep 2
+
+# Places in the maximized window on this 1920 x 1080 screen under Wine.
+menu_files=(18 28)
+menu_report=(65 28)
+tab_pipe=(183 50)
+tab_stress=(442 50)
+field_dz=(875 408)
+compute_pipe=(885 705)
+compute_stress=(768 722)
+export_pdf=(1008 94)
+
+click() { xdotool mousemove "$1" "$2" click 1; sleep "${3:-0.7}"; }
+window_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
+wait_window() { # <title pattern>: the window's id once it is shown
+  local id
+  id=$(timeout 30 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
+  [ -n "$id" ] || fail "no window '$1'"
+  printf '%s' "$id"
+}
+wait_gone() { # <title pattern>
+  for _ in $(seq 100); do [ -z "$(window_named "$1")" ] && return 0; sleep 0.1; done
+  fail "the window '$1' did not close"
+}
+activate() { xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"; sleep 0.3; }
+# Types text; the Polish letters one by one by their key names, which is more reliable than
+# xdotool's own remapping (that one drops a letter now and then under Wine).
+type_text() {
+  local text=$1 chunk="" c key
+  for ((i = 0; i < ${#text}; i++)); do
+    c=${text:i:1}
+    case "$c" in
+      ą) key=aogonek ;; ć) key=cacute ;; ę) key=eogonek ;; ł) key=lstroke ;; ń) key=nacute ;;
+      ó) key=oacute ;; ś) key=sacute ;; ź) key=zacute ;; ż) key=zabovedot ;;
+      Ą) key=Aogonek ;; Ć) key=Cacute ;; Ę) key=Eogonek ;; Ł) key=Lstroke ;; Ń) key=Nacute ;;
+      Ó) key=Oacute ;; Ś) key=Sacute ;; Ź) key=Zacute ;; Ż) key=Zabovedot ;;
+      *) chunk+=$c; continue ;;
+    esac
+    [ -z "$chunk" ] || xdotool type --delay 30 "$chunk"
+    chunk=""
+    xdotool key --delay 60 "$key"
+  done
+  [ -z "$chunk" ] || xdotool type --delay 30 "$chunk"
+}
+# A file dialog (Wine's own): its name field takes the whole Windows path.
+answer_dialog() { # <title pattern> <Windows path>
+  local dialog
+  dialog=$(wait_window "$1")
+  activate "$dialog"
+  xdotool key End shift+Home BackSpace
+  type_text "$2"
+  sleep 0.3
+  xdotool key Return
+  wait_gone "$1"
+  sleep 1
+}
+# Picks the n-th item of a menu of the menu bar with the keyboard.
+menu_item() { # <x> <y> <n>
+  click "$1" "$2" 0.7
+  for _ in $(seq "$3"); do xdotool key Down; sleep 0.25; done
+  xdotool key Return
+  sleep 0.5
+}
+alive() { kill -0 "$app" 2>/dev/null || fail "kretos.exe ended"; }
+start_program() { # [arguments]
+  local start mapped
+  start=$(date +%s%N)
+  LC_ALL=pl_PL.UTF-8 wine "$exe" "$@" >>"$out/kretos.log" 2>&1 </dev/null &
+  app=$!
+  win=$(wait_window '^KRETOS$')
+  mapped=$(date +%s%N)
+  echo "launch to mapped window under Wine: $(((mapped - start) / 1000000)) ms"
+  sleep 2
+  activate "$win"
+}
+
+start_program
 shot start
+
+# A value typed into the first field of "Dane wyjściowe" (the page the program opens on), then
+# "OBLICZ" there and on "Analiza naprężeń".
+xdotool key --window "$win" ctrl+a BackSpace 2 1 9 comma 1 Return
+sleep 0.5
+click "${compute_pipe[@]}"
+shot computed_pipe
+click "${tab_stress[@]}"
+click "${compute_stress[@]}"
+shot computed_stress
+alive
+
+# "Raport" > "Generuj raport": the preview, and from it the report as PDF into the folder.
+menu_item "${menu_report[@]}" 1
+preview=$(wait_window 'raportu$')
+sleep 2
+shot preview
+activate "$preview"
+click "${export_pdf[@]}" 1.5
+answer_dialog '^Eksport do PDF$' "$winfolder\\raport.pdf"
+[ -s "$folder/raport.pdf" ] || fail "the report was not exported"
+activate "$(window_named 'raportu$')"
+xdotool key Escape
+wait_gone 'raportu$'
+activate "$win"
+
+# "Zapisz projekt" into the folder with Polish letters.
+menu_item "${menu_files[@]}" 2
+answer_dialog '^Zapisz projekt jako' "$winfolder\\$first"
+[ -s "$folder/$first" ] || fail "the project was not saved to $folder/$first"
+
+# Another value in the field, then "Otwórz projekt" of the saved file brings the saved one back;
+# saved again, it is the same file.
+click "${tab_pipe[@]}"
+click "${field_dz[@]}" 0.3
+xdotool key --window "$win" ctrl+a BackSpace 3 0 0 comma 0 Return
+sleep 1
+menu_item "${menu_files[@]}" 1
+answer_dialog '^Otwórz projekt$' "$winfolder\\$first"
+shot reopened
+menu_item "${menu_files[@]}" 2
+answer_dialog '^Zapisz projekt jako' "$winfolder\\$second"
+[ -s "$folder/$second" ] || fail "the reopened project was not saved"
+alive
+
+# Closing the window ends the program.
+activate "$win"
+xdotool key alt+F4
+for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$app" 2>/dev/null && fail "the program did not end when its window was closed"
+app=
+
+# A double click on a .krt file in Explorer: Windows opens it with the registered command,
+# which must open the project as "Otwórz projekt" does.
+start=$(date +%s%N)
+LC_ALL=pl_PL.UTF-8 wine start /wait /unix "$folder/$first" >>"$out/kretos.log" 2>&1 </dev/null &
+app=$!
+win=$(wait_window '^KRETOS$')
+sleep 2
+activate "$win"
+shot opened_by_file_type
+menu_item "${menu_files[@]}" 2
+answer_dialog '^Zapisz projekt jako' "$winfolder\\$third"
+[ -s "$folder/$third" ] || fail "the project opened from Explorer was not saved"
+activate "$win"
+xdotool key alt+F4
+for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+app=
+
+# What the files hold: the typed value, the same project after reopening and after opening from
+# Explorer, and the report with the results the Linux program computes for that project.
+line13=$(sed -n 13p "$folder/$first" | tr -d '\r')
+[ "$line13" = "219,1" ] || fail "the saved project holds '$line13', not the typed 219,1"
+cmp -s "$folder/$first" "$folder/$second" || fail "the reopened project was saved differently"
+cmp -s "$folder/$first" "$folder/$third" || fail "the project opened from Explorer differs"
+pdftotext "$folder/raport.pdf" "$out/raport.txt"
+grep -q 'Średnica zewnętrzna |mm|: 219,1' "$out/raport.txt" || fail "the report lacks the typed value"
+force=$(cd "$out" && LC_ALL=pl_PL.UTF-8 "$linux_batch" "$folder/$first" | sed -n 's/^LE_SilaCiagn\t//p')
+[ -n "$force" ] || fail "the Linux program gave no installation force"
+grep -q "Siła instalacyjna w punkcie F |kN|: $force\$" "$out/raport.txt" \
+  || fail "the report's installation force is not the Linux program's $force kN"
+grep -q 'Spełniono kryterium naprężeń instalacyjnych łączonych: ' "$out/raport.txt" \
+  || fail "the report lacks the stress conclusions"
+echo "window test passed: typed 219,1, F = $force kN as on Linux; files in $folder"

@@ -65,7 +65,8 @@ bash tests/windows/batch_compare.sh "$linux_batch" "C:\\Program Files\\KRETOS\\k
   "$out/batch-compare"
 
 step "The window under Xvfb"
-bash tests/windows/window_test.sh "C:\\Program Files\\KRETOS\\kretos.exe" "$out/window-test"
+bash tests/windows/window_test.sh "C:\\Program Files\\KRETOS\\kretos.exe" "$out/window-test" \
+  "$linux_batch"
 
 step "Uninstaller"
 wine "$installed/Odinstaluj.exe" /S </dev/null
