@@ -16,11 +16,15 @@ for tool in xvfb-run openbox xdotool import setxkbmap; do
   command -v "$tool" >/dev/null 2>&1 || { echo "FAIL: $tool is missing" >&2; exit 1; }
 done
 
+# In the X server Wine was started in (tools/windows/check.sh runs everything in one), or in a
+# new one. The places clicked below are those of a 1920 x 1080 screen.
 if [ -z "${KRETOS_WINDOW_TEST_INNER:-}" ]; then
   rm -rf "$out"
   mkdir -p "$out"
   export KRETOS_WINDOW_TEST_INNER=1
-  exec xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$exe" "$out" "$linux_batch"
+  if [ -z "${DISPLAY:-}" ]; then
+    exec xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$exe" "$out" "$linux_batch"
+  fi
 fi
 
 fail() {

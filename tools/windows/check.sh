@@ -13,6 +13,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tools/windows/common.sh
+install_windows_deps
+
+# All of Wine runs inside one X server: Wine's desktop process, started with the prefix, keeps
+# the display it was started with, and a window program needs one.
+if [ -z "${KRETOS_WINE_X:-}" ]; then
+  export KRETOS_WINE_X=1
+  exec xvfb-run -a -s "-screen 0 1920x1080x24" bash "$0" "$@"
+fi
 top=$PWD
 out=$top/build-windows
 
@@ -28,11 +36,12 @@ export WINEPREFIX=$out/wine WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="msco
 wineserver -k 2>/dev/null || true
 rm -rf "$WINEPREFIX"
 step "Wine prefix"
-wineboot -i </dev/null >/dev/null 2>&1
-# One server for the whole run: without it every program start pays for a new one, and CTest
-# would wait on services that inherit its output pipe.
+mkdir -p "$WINEPREFIX"
+# One server for the whole run, started before anything else: without it every program start
+# pays for a new one, and CTest would wait on services that inherit its output pipe.
 wineserver -p
 trap 'wineserver -k 2>/dev/null || true' EXIT
+wineboot -i </dev/null >/dev/null 2>&1
 wine wineboot </dev/null >/dev/null 2>&1
 
 step "Core tests under Wine"
