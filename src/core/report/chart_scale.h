@@ -1,6 +1,13 @@
 #pragma once
-// Round steps for the axes and scale bars of the report's pictures.
+// Round steps for the axes and scale bars of the report's pictures, and the plot frame, grid and
+// axes the charts share.
+#include <string>
+
+#include "drawing/canvas.h"
+
 namespace kretos {
+
+struct FormatSettings;
 
 // The step of 1, 2 or 5 times a power of ten nearest above `raw` (at least raw); 1 for a
 // value that is not a positive finite number.
@@ -14,5 +21,21 @@ struct AxisTicks {
     double first = 0, last = 1, step = 1;
 };
 AxisTicks axisTicks(double lo, double hi, int ticks);
+
+// A chart's plot: its frame in canvas pixels and the values its edges stand for.
+struct ChartPlot {
+    int left, right, top, bottom;
+    AxisTicks x, y;
+
+    int X(double v) const;
+    int Y(double v) const;
+};
+
+// The number of a tick with as many decimals as its step needs (never "-0").
+std::string tickText(double v, double step, const FormatSettings& fs);
+
+// The grid lines in `grid`, the ticks with their numbers (11-px labels; one wider than 200 px,
+// only an absurd value, is left out) and the two axes in black.
+void paintChartGrid(Canvas& c, const ChartPlot& p, const FormatSettings& fs, Rgb grid);
 
 } // namespace kretos

@@ -27,18 +27,7 @@ constexpr int kLabelHeight = 14;
 // Labels wider than this are left out (only absurd values get there).
 constexpr int kMaxLabelWidth = 200;
 
-// The plot's frame in canvas pixels and the values its edges stand for.
-struct Plot {
-    int left, right, top, bottom;
-    AxisTicks x, y;
-
-    int X(double distance) const {
-        return left + px((distance - x.first) / (x.last - x.first) * (right - left));
-    }
-    int Y(double force) const {
-        return bottom - px((force - y.first) / (y.last - y.first) * (bottom - top));
-    }
-};
+using Plot = ChartPlot;
 
 struct Box {
     int x, y, w, h;
@@ -70,51 +59,10 @@ Box placeLabel(Canvas& c, std::vector<Box>& taken, const std::string& text, int 
     return b;
 }
 
-void rightAligned(Canvas& c, const std::string& text, int right, int y) {
-    const int w = textWidth(text, kLabelPx);
-    if (w <= kMaxLabelWidth) c.textOut(right - w, y, text);
-}
-
-// The number of a tick with as many decimals as its step needs.
-std::string tickText(double v, double step, const FormatSettings& fs) {
-    int decimals = 0;
-    while (decimals < 4 && std::fabs(step * std::pow(10.0, decimals) -
-                                     std::round(step * std::pow(10.0, decimals))) > 1e-9)
-        ++decimals;
-    if (std::fabs(v) < step * 1e-9) v = 0.0; // no "-0"
-    return formatNumber(v, decimals, fs);
-}
-
 void paintGrid(Canvas& c, const Plot& p, const FormatSettings& fs) {
-    c.penWidth(1);
-    c.penDashed(false);
-    c.fontSize(kLabelPx);
-    c.fontBold(false);
-    const int xTicks = px((p.x.last - p.x.first) / p.x.step);
-    for (int i = 0; i <= xTicks && i <= 100; ++i) {
-        const double v = p.x.first + i * p.x.step;
-        const int x = p.X(v);
-        c.penColor(kGrid);
-        if (i > 0) c.line(x, p.top, x, p.bottom);
-        c.penColor(kInk);
-        c.line(x, p.bottom, x, p.bottom + 4);
-        const std::string t = tickText(v, p.x.step, fs);
-        c.textOut(x - textWidth(t, kLabelPx) / 2, p.bottom + 5, t);
-    }
-    const int yTicks = px((p.y.last - p.y.first) / p.y.step);
-    for (int i = 0; i <= yTicks && i <= 100; ++i) {
-        const double v = p.y.first + i * p.y.step;
-        const int y = p.Y(v);
-        c.penColor(kGrid);
-        if (i > 0) c.line(p.left + 1, y, p.right + 1, y);
-        c.penColor(kInk);
-        c.line(p.left - 4, y, p.left, y);
-        rightAligned(c, tickText(v, p.y.step, fs), p.left - 6, y - 7);
-    }
-    // The axes; the zero line too when the forces go below zero.
+    paintChartGrid(c, p, fs, kGrid);
+    // The zero line too when the forces go below zero.
     c.penColor(kInk);
-    c.line(p.left, p.top, p.left, p.bottom + 1);
-    c.line(p.left, p.bottom, p.right + 1, p.bottom);
     if (p.y.first < 0.0 && p.y.last > 0.0) c.line(p.left, p.Y(0.0), p.right + 1, p.Y(0.0));
 }
 

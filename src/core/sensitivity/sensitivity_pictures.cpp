@@ -27,23 +27,7 @@ constexpr std::array<Rgb, 6> kSeries = {
     {{0, 0, 0}, {0, 70, 160}, {170, 30, 30}, {0, 120, 50}, {120, 60, 150}, {150, 100, 0}}};
 constexpr int kMarkers = 7;
 
-struct Plot {
-    int left, right, top, bottom;
-    AxisTicks x, y;
-    int X(double v) const { return left + px((v - x.first) / (x.last - x.first) * (right - left)); }
-    int Y(double v) const {
-        return bottom - px((v - y.first) / (y.last - y.first) * (bottom - top));
-    }
-};
-
-std::string tickText(double v, double step, const FormatSettings& fs) {
-    int decimals = 0;
-    while (decimals < 4 && std::fabs(step * std::pow(10.0, decimals) -
-                                     std::round(step * std::pow(10.0, decimals))) > 1e-9)
-        ++decimals;
-    if (std::fabs(v) < step * 1e-9) v = 0.0;
-    return formatNumber(v, decimals, fs);
-}
+using Plot = ChartPlot;
 
 // Marker `kind` centred on (x, y), about 7 px across, in the current pen.
 void marker(Canvas& c, int kind, int x, int y) {
@@ -220,35 +204,7 @@ Canvas sensitivityChart(const SensitivityResult& result, size_t tableIndex,
     if (p.right - p.left < 30 || p.bottom - p.top < 30) return c;
 
     // Grid, ticks and axes.
-    c.penWidth(1);
-    c.penDashed(false);
-    c.fontSize(kLabelPx);
-    c.fontBold(false);
-    const int xTicks = px((p.x.last - p.x.first) / p.x.step);
-    for (int i = 0; i <= xTicks && i <= 100; ++i) {
-        const double v = p.x.first + i * p.x.step;
-        const int xi = p.X(v);
-        c.penColor(kGrid);
-        if (i > 0) c.line(xi, p.top, xi, p.bottom);
-        c.penColor(kInk);
-        c.line(xi, p.bottom, xi, p.bottom + 4);
-        const std::string t = tickText(v, p.x.step, fs);
-        c.textOut(xi - textWidth(t, kLabelPx) / 2, p.bottom + 5, t);
-    }
-    const int yTicks = px((p.y.last - p.y.first) / p.y.step);
-    for (int i = 0; i <= yTicks && i <= 100; ++i) {
-        const double v = p.y.first + i * p.y.step;
-        const int yi = p.Y(v);
-        c.penColor(kGrid);
-        if (i > 0) c.line(p.left + 1, yi, p.right + 1, yi);
-        c.penColor(kInk);
-        c.line(p.left - 4, yi, p.left, yi);
-        const std::string t = tickText(v, p.y.step, fs);
-        c.textOut(p.left - 6 - textWidth(t, kLabelPx), yi - 7, t);
-    }
-    c.penColor(kInk);
-    c.line(p.left, p.top, p.left, p.bottom + 1);
-    c.line(p.left, p.bottom, p.right + 1, p.bottom);
+    paintChartGrid(c, p, fs, kGrid);
     c.textOut(p.left - 58, p.top - 18, "Tf [kN]");
     const std::string rowName = parameterInfo(result.settings.rows.parameter).caption;
     c.textOut((p.left + p.right - textWidth(rowName, kLabelPx)) / 2, p.bottom + 22, rowName);
