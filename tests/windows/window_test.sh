@@ -104,12 +104,20 @@ answer_dialog() { # <title pattern> <Windows path>
   wait_gone "$1"
   sleep 1
 }
-# Picks the n-th item of a menu of the menu bar with the keyboard.
-menu_item() { # <x> <y> <n>
-  click "$1" "$2" 0.7
-  for _ in $(seq "$3"); do xdotool key Down; sleep 0.25; done
-  xdotool key Return
-  sleep 0.5
+# Picks the n-th item of a menu of the menu bar with the mouse and returns the window it opens.
+# Wine drops a click or a key in a menu now and then: a menu still open after 10 s is closed
+# with Esc and the item picked again.
+menu_to() { # <x> <y> <n> <title pattern of the window it opens>
+  local id=""
+  for attempt in 1 2 3; do
+    [ "$attempt" -eq 1 ] || { xdotool key Escape; sleep 0.5; }
+    click "$1" "$2" 0.8
+    click $(($1 + 50)) $((28 + 23 * $3)) 0.3
+    id=$(timeout 10 xdotool search --sync --onlyvisible --name "$4" 2>/dev/null | head -n 1) || true
+    [ -z "$id" ] || break
+  done
+  [ -n "$id" ] || fail "no window '$4' from the menu"
+  printf '%s' "$id"
 }
 alive() { kill -0 "$app" 2>/dev/null || fail "kretos.exe ended"; }
 start_program() { # [arguments]
@@ -139,8 +147,7 @@ shot computed_stress
 alive
 
 # "Raport" > "Generuj raport": the preview, and from it the report as PDF into the folder.
-menu_item "${menu_report[@]}" 1
-preview=$(wait_window 'raportu$')
+preview=$(menu_to "${menu_report[@]}" 1 'raportu$')
 sleep 2
 shot preview
 activate "$preview"
@@ -153,7 +160,7 @@ wait_gone 'raportu$'
 activate "$win"
 
 # "Zapisz projekt" into the folder with Polish letters.
-menu_item "${menu_files[@]}" 2
+menu_to "${menu_files[@]}" 2 '^Zapisz projekt jako' >/dev/null
 answer_dialog '^Zapisz projekt jako' "$winfolder\\$first"
 [ -s "$folder/$first" ] || fail "the project was not saved to $folder/$first"
 
@@ -163,10 +170,10 @@ click "${tab_pipe[@]}"
 click "${field_dz[@]}" 0.3
 xdotool key --window "$win" ctrl+a BackSpace 3 0 0 comma 0 Return
 sleep 1
-menu_item "${menu_files[@]}" 1
+menu_to "${menu_files[@]}" 1 '^Otwórz projekt$' >/dev/null
 answer_dialog '^Otwórz projekt$' "$winfolder\\$first"
 shot reopened
-menu_item "${menu_files[@]}" 2
+menu_to "${menu_files[@]}" 2 '^Zapisz projekt jako' >/dev/null
 answer_dialog '^Zapisz projekt jako' "$winfolder\\$second"
 [ -s "$folder/$second" ] || fail "the reopened project was not saved"
 alive
@@ -187,7 +194,7 @@ win=$(wait_window '^KRETOS$')
 sleep 2
 activate "$win"
 shot opened_by_file_type
-menu_item "${menu_files[@]}" 2
+menu_to "${menu_files[@]}" 2 '^Zapisz projekt jako' >/dev/null
 answer_dialog '^Zapisz projekt jako' "$winfolder\\$third"
 [ -s "$folder/$third" ] || fail "the project opened from Explorer was not saved"
 activate "$win"
