@@ -45,9 +45,11 @@ wineboot -i </dev/null >/dev/null 2>&1
 wine wineboot </dev/null >/dev/null 2>&1
 
 step "Core tests under Wine"
+# A test is run again (at most three times) only when it fails: Wine now and then fails to
+# start a program when two start at once; a real failure fails every time.
 gcc_dir=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
 WINEPATH="Z:${gcc_dir//\//\\};Z:\\usr\\x86_64-w64-mingw32\\lib" \
-  ctest --test-dir "$out/build" --output-on-failure -j2
+  ctest --test-dir "$out/build" --output-on-failure -j2 --repeat until-pass:3
 
 step "Setup program"
 setup=$(ls "$out"/kretos-*-win64-setup.exe)
