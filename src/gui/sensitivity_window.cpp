@@ -436,19 +436,25 @@ QTableWidget* SensitivityWindow::table(int index) const {
     return tables_[index];
 }
 
-bool SensitivityWindow::exportCsv() {
+std::optional<std::string> SensitivityWindow::exportName(const char* title, const char* filter,
+                                                         const char* extension) {
     recompute();
     if (!result_.error.empty()) {
         app_.dialogs->message(result_.error);
-        return false;
+        return std::nullopt;
     }
     FileDialogRequest request;
-    request.title = "Eksportuj CSV";
-    request.filter = "Plik CSV (średnik)|*.csv";
-    request.defaultExtension = "csv";
-    request.fileName = "analiza_wrazliwosci.csv";
+    request.title = title;
+    request.filter = filter;
+    request.defaultExtension = extension;
+    request.fileName = std::string("analiza_wrazliwosci.") + extension;
     request.overwritePrompt = true;
-    const std::optional<std::string> name = app_.dialogs->saveFileName(request);
+    return app_.dialogs->saveFileName(request);
+}
+
+bool SensitivityWindow::exportCsv() {
+    const std::optional<std::string> name =
+        exportName("Eksportuj CSV", "Plik CSV (średnik)|*.csv", "csv");
     if (!name) return false;
     // Numbers with the decimal separator of the user's regional settings, as a spreadsheet
     // there reads them; ';' between fields, so a decimal comma needs no quoting.
@@ -464,18 +470,8 @@ bool SensitivityWindow::exportCsv() {
 }
 
 bool SensitivityWindow::savePng() {
-    recompute();
-    if (!result_.error.empty()) {
-        app_.dialogs->message(result_.error);
-        return false;
-    }
-    FileDialogRequest request;
-    request.title = "Zapisz wykres PNG";
-    request.filter = "Obraz PNG|*.png";
-    request.defaultExtension = "png";
-    request.fileName = "analiza_wrazliwosci.png";
-    request.overwritePrompt = true;
-    const std::optional<std::string> name = app_.dialogs->saveFileName(request);
+    const std::optional<std::string> name =
+        exportName("Zapisz wykres PNG", "Obraz PNG|*.png", "png");
     if (!name) return false;
     Canvas picture = sensitivityChart(result_, 0, app_.fmt, kChartWidth, kChartHeight);
     if (result_.tables.size() > 1)

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "app/app.h"
@@ -47,14 +48,18 @@ public:
     bool savePng();
 
 private:
+    // The current table recomputed, then the file name the user picks for an export (proposing
+    // "analiza_wrazliwosci.<extension>"); nothing when the ranges are wrong (said in a message)
+    // or the dialog is cancelled.
+    std::optional<std::string> exportName(const char* title, const char* filter,
+                                          const char* extension);
     struct RangeRow {
         QComboBox* parameter;
         QLineEdit* from;
         QLineEdit* to;
         QLineEdit* step;
     };
-    RangeRow buildRangeRow(const QString& caption, const char* name, int row,
-                           QGridLayout* grid);
+    RangeRow buildRangeRow(const QString& caption, const char* name, int row, QGridLayout* grid);
     void showRange(RangeRow& row, const SensitivityRange& range);
     void parameterPicked(bool rows);
     bool readRanges(SensitivitySettings& settings);

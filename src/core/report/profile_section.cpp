@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "app/app.h"
 #include "drawing/text_width.h"
@@ -214,17 +215,21 @@ void addProfileSection(const App& app, std::vector<ReportObject>& objects, int f
         forceDiagram(app.g, app.fmt, kSectionWidth, kDiagramHeight),
         pointsTable(app.g, app.fmt, kSectionWidth),
     };
-    for (const Canvas& d : drawings) {
-        ReportObject& o = objects.emplace_back();
-        o.kind = ReportObject::Drawing;
-        o.name = "KretosDrawing" + std::to_string(number++);
-        o.left = 0;
-        o.top = y;
-        o.width = d.width;
-        o.height = d.height;
-        o.drawing = d;
-        y += o.height + kGap;
-    }
+    for (const Canvas& d : drawings)
+        appendDrawingObject(objects, d, number, y, kGap);
+}
+
+void appendDrawingObject(std::vector<ReportObject>& objects, Canvas drawing, int& number, double& y,
+                         double gap) {
+    ReportObject& o = objects.emplace_back();
+    o.kind = ReportObject::Drawing;
+    o.name = "KretosDrawing" + std::to_string(number++);
+    o.left = 0;
+    o.top = y;
+    o.width = drawing.width;
+    o.height = drawing.height;
+    o.drawing = std::move(drawing);
+    y += o.height + gap;
 }
 
 } // namespace kretos

@@ -52,15 +52,7 @@ void addSensitivitySection(const App& app, std::vector<ReportObject>& objects, i
         return o;
     };
     const auto drawing = [&](Canvas d) {
-        ReportObject& o = objects.emplace_back();
-        o.kind = ReportObject::Drawing;
-        o.name = "KretosDrawing" + std::to_string(number++);
-        o.left = 0;
-        o.top = y;
-        o.width = d.width;
-        o.height = d.height;
-        o.drawing = std::move(d);
-        y += o.height + kGap;
+        appendDrawingObject(objects, std::move(d), number, y, kGap);
     };
 
     text(40, "Analiza wrażliwości siły instalacyjnej", true).startsPage = true;
