@@ -39,11 +39,15 @@ struct RecordValue {
     std::string text;               // Text
     int number = 0;                 // ItemIndex, Position
     bool flag = false;              // Checked, Enabled
+
+    bool operator==(const RecordValue&) const = default;
 };
 
 struct ProjectData {
     std::array<RecordValue, kRecordCount> records;
     std::vector<Obstacle> obstacles; // the Obstacles record
+
+    bool operator==(const ProjectData&) const = default;
 };
 
 // What the file stores, taken from the window's state and the obstacle list.
