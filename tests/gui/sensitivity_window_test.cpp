@@ -36,7 +36,7 @@ protected:
         ASSERT_NE(menu, nullptr);
         QAction* open = menu->findChild<QAction*>("A_AnalizaWrazliwosci");
         ASSERT_NE(open, nullptr);
-        EXPECT_EQ(open->text(), "Analiza wrażliwości...");
+        EXPECT_EQ(open->text(), "&Analiza wrażliwości...");
         open->trigger();
         QApplication::processEvents();
         sw = window.sensitivityWindow();
@@ -62,7 +62,7 @@ TEST_F(SensitivityWindowTest, OpensNonModalWithTheDefaultRanges) {
     QStringList menus;
     for (QAction* a : window.menuBar()->actions())
         menus << a->text();
-    EXPECT_EQ(menus, (QStringList{"Pliki", "Raport", "Analizy", "Pomoc"}));
+    EXPECT_EQ(menus, (QStringList{"&Pliki", "&Raport", "&Analizy", "Pomo&c"}));
     EXPECT_TRUE(sw->isVisible());
     EXPECT_FALSE(sw->isModal());
     EXPECT_EQ(sw->windowTitle(), "Analiza wrażliwości siły instalacyjnej");
