@@ -79,7 +79,8 @@ MainWindow::~MainWindow() {
 void MainWindow::setDialogs(Dialogs* dialogs) {
     if (!dialogs) {
         if (!ownDialogs_)
-            ownDialogs_ = std::make_unique<QtDialogs>(this, [this] { modalClosed(); }, folders_);
+            ownDialogs_ = std::make_unique<QtDialogs>(
+                this, [this] { modalClosed(); }, folders_);
         dialogs = ownDialogs_.get();
     }
     app_.dialogs = dialogs;
@@ -178,9 +179,9 @@ void MainWindow::connectControls() {
         // user's to the project.
         const bool byUser = !qobject_cast<QTabWidget*>(widget);
         auto run = [this, control, event, byUser](int argument = 0) {
-            runEvent([this, control, event,
-                      argument] { dispatch(app_, *control, event, argument); },
-                     byUser);
+            runEvent(
+                [this, control, event, argument] { dispatch(app_, *control, event, argument); },
+                byUser);
         };
         switch (event) {
         case ControlEvent::Click:

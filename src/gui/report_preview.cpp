@@ -337,12 +337,11 @@ void ReportPreview::print() {
     if (!askPrint_ || !askPrint_(*printer_)) return;
     if (!printDocument(*document_, *printer_)) {
         const QString name = printer_->printerName();
-        dialogs_.message(
-            (name.isEmpty() ? QStringLiteral("Nie można rozpocząć drukowania.")
-                            : QStringLiteral("Nie można rozpocząć drukowania na drukarce "
-                                             "\"%1\".")
-                                  .arg(name))
-                .toStdString());
+        const QString text =
+            name.isEmpty()
+                ? QStringLiteral("Nie można rozpocząć drukowania.")
+                : QStringLiteral("Nie można rozpocząć drukowania na drukarce \"%1\".").arg(name);
+        dialogs_.message(text.toStdString());
     }
 }
 

@@ -310,8 +310,7 @@ bool SensitivityWindow::readRanges(SensitivitySettings& settings) {
                 return false;
             }
             // A range needs digits: a lone separator is no value here.
-            bool read =
-                std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+            bool read = std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
             try {
                 if (read) *v.value = parseNumber(text.toStdString(), app_.fmt);
             } catch (const KretosError&) {

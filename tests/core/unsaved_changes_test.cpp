@@ -72,7 +72,8 @@ TEST_F(UnsavedChanges, EveryStoredInputAndTheObstacleListCount) {
         {"memo", [](App& a) { a.w.RE_Inwestor.lines.push_back("Gmina Wisła"); }},
         {"pipe field", [](App& a) { a.w.LE_SMYS.text = "360,0"; }},
         {"soil list", [](App& a) { a.w.CB_Grunt_DCA.itemIndex = 3; }},
-        {"radius rule", [](App& a) {
+        {"radius rule",
+         [](App& a) {
              a.w.RB_praktyki.checked = false;
              a.w.RB_DCA.checked = true;
          }},
@@ -96,7 +97,8 @@ TEST_F(UnsavedChanges, EveryStoredInputAndTheObstacleListCount) {
 TEST_F(UnsavedChanges, WhatTheWindowFillsInByItselfIsNoChangeButTheUsersTypingIs) {
     // Showing the stress page proposes the cover: the window did it, not the user.
     ASSERT_TRUE(app.w.LE_WysokGrunt.text.empty());
-    event(nullptr, [&] { TS_AnalizaNaprezenShow(app); }, false);
+    event(
+        nullptr, [&] { TS_AnalizaNaprezenShow(app); }, false);
     ASSERT_FALSE(app.w.LE_WysokGrunt.text.empty());
     EXPECT_FALSE(app.document.modified);
 

@@ -45,10 +45,9 @@ TEST_F(KeyboardTest, TabReachesEveryControlOfAPageInReadingOrder) {
           "LE_CobjStali", "LE_CiezarObjWody", "LE_Ciezar_ObjPluczki", "LE_CisnHK",
           "LE_WspObciazenia", "LE_WspBezpiecz", "CB_balast"}},
         {2,
-         {"LE_Traj_L", "LE_prostyL5", "LE_prostyL1", "LE_Traj_MinR", "LE_Traj_Hwe",
-          "LE_Traj_Hwy", "CB_PolaczH", "LE_Traj_alfa", "LE_Traj_beta", "CB_PolaczK",
-          "LE_WprowOdlegPrzesz", "LE_ZaglPrzesz", "B_WprowadzPrzeszk", "B_UsunPrzeszk",
-          "B_NastepnaPrzesz", "TrackBar1"}},
+         {"LE_Traj_L", "LE_prostyL5", "LE_prostyL1", "LE_Traj_MinR", "LE_Traj_Hwe", "LE_Traj_Hwy",
+          "CB_PolaczH", "LE_Traj_alfa", "LE_Traj_beta", "CB_PolaczK", "LE_WprowOdlegPrzesz",
+          "LE_ZaglPrzesz", "B_WprowadzPrzeszk", "B_UsunPrzeszk", "B_NastepnaPrzesz", "TrackBar1"}},
         {3,
          {"B_OblNapr", "LE_TempMont", "LE_TempEkspl", "LE_WysokGrunt", "LE_SlupWody",
           "LE_wodaGrunt", "LE_podcisn", "LE_gestGrunt", "LE_CisnWewnR", "CB_pojazdyObc"}},
@@ -56,12 +55,12 @@ TEST_F(KeyboardTest, TabReachesEveryControlOfAPageInReadingOrder) {
     };
     for (const Case& c : cases) {
         showPage(c.page);
-        const QStringList forward = tabFrom(c.order.first().toUtf8().constData(),
-                                            int(c.order.size()) - 1);
+        const QStringList forward =
+            tabFrom(c.order.first().toUtf8().constData(), int(c.order.size()) - 1);
         EXPECT_EQ(forward, c.order.mid(1)) << c.page;
         // Shift+Tab goes the same way back.
-        QStringList backward = tabFrom(c.order.last().toUtf8().constData(),
-                                       int(c.order.size()) - 1, true);
+        QStringList backward =
+            tabFrom(c.order.last().toUtf8().constData(), int(c.order.size()) - 1, true);
         std::reverse(backward.begin(), backward.end());
         EXPECT_EQ(backward, c.order.mid(0, c.order.size() - 1)) << c.page;
     }
@@ -70,7 +69,7 @@ TEST_F(KeyboardTest, TabReachesEveryControlOfAPageInReadingOrder) {
 TEST_F(KeyboardTest, KeySequencesReachTheirControlsAndRunTheirCommands) {
     struct Case {
         const char* what;
-        const char* start;                // the control with the focus first
+        const char* start;                  // the control with the focus first
         std::function<void(QWidget*)> keys; // what the user presses there
         std::function<void()> check;
     };

@@ -1,9 +1,9 @@
 // The window with its real message boxes and file dialogs, answered as a user answers them.
 #include <QAbstractButton>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QDir>
 #include <QTabWidget>
 
 #include "window_fixture.h"

@@ -133,6 +133,33 @@ TEST_F(SensitivityWindowTest, RangeFieldsTakeWhatTheProgramsFieldsTake) {
     EXPECT_EQ(e->text(), "0,75");
 }
 
+TEST_F(SensitivityWindowTest, AnEmptyOrLoneSeparatorRangeFieldIsNamedByItsParameter) {
+    const struct {
+        const char* field;
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"LE_WierszeOd", "",
+         "Zakres parametru \"Współczynnik tarcia rura-grunt [-]\": pole \"od\" jest puste."},
+        {"LE_KolumnyKrok", "",
+         "Zakres parametru \"Ciężar objętościowy płuczki [kN/m3]\": pole \"krok\" jest puste."},
+        {"LE_WierszeDo", ",",
+         "Zakres parametru \"Współczynnik tarcia rura-grunt [-]\": \",\" nie jest liczbą."},
+        {"LE_KolumnyOd", ".",
+         "Zakres parametru \"Ciężar objętościowy płuczki [kN/m3]\": \".\" nie jest liczbą."},
+    };
+    for (const auto& c : cases) {
+        QLineEdit* e = range(c.field);
+        const QString before = e->text();
+        e->setText(QString::fromUtf8(c.text)); // as pasted: no key filter
+        QApplication::processEvents();
+        EXPECT_EQ(sw->statusLabel()->text().toStdString(), c.message) << c.field;
+        e->setText(before);
+        QApplication::processEvents();
+        EXPECT_TRUE(sw->statusLabel()->text().startsWith("Punkt projektowy")) << c.field;
+    }
+}
+
 TEST_F(SensitivityWindowTest, WritesCsvAndPngThroughTheSafePath) {
     const QString csv = dir.filePath("tabela.csv");
     dialogs.nextFile = csv.toStdString();

@@ -142,7 +142,8 @@ TEST_F(UnsavedChangesTest, ClosingTheWindowWithChangesAsks) {
         window.runEvent([this] { markStored(app, ""); }); // a new project, never saved
         const QString file = dir.filePath(QString::fromUtf8(c.what) + ".krt");
         if (c.withFile) saveAs(QFileInfo(file).fileName());
-        const QString target = c.saveName ? dir.filePath(QString::fromStdString(*c.saveName)) : file;
+        const QString target =
+            c.saveName ? dir.filePath(QString::fromStdString(*c.saveName)) : file;
         const QByteArray before = bytes(target);
         change("LE_Dz", "323,9", "LE_GrS");
         dialogs.questions.clear();
@@ -153,10 +154,10 @@ TEST_F(UnsavedChangesTest, ClosingTheWindowWithChangesAsks) {
         EXPECT_EQ(closeWindow(), c.closes);
         EXPECT_EQ(window.isVisible(), !c.closes);
         ASSERT_EQ(dialogs.questions.size(), 1u);
-        EXPECT_EQ(dialogs.questions[0].first,
-                  c.withFile ? "Zapisać zmiany w projekcie?\n\n" +
-                                   QDir::toNativeSeparators(file).toStdString()
-                             : std::string("Zapisać zmiany w projekcie?"));
+        EXPECT_EQ(dialogs.questions[0].first, c.withFile
+                                                  ? "Zapisać zmiany w projekcie?\n\n" +
+                                                        QDir::toNativeSeparators(file).toStdString()
+                                                  : std::string("Zapisać zmiany w projekcie?"));
         EXPECT_EQ(dialogs.questions[0].second, "KRETOS");
         EXPECT_EQ(dialogs.saveRequests.size(), !c.withFile && c.answer == Answer::Yes ? 1u : 0u);
         EXPECT_EQ(bytes(target) != before, c.saved);
