@@ -4,11 +4,14 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMetaObject>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
@@ -209,6 +212,25 @@ void MainWindow::connectControls() {
             break; // from the focus and the window's own events
         }
     }
+    // A keystroke or a choice that no handler is bound to is still a change of the project: the
+    // title shows it at once, not only when the field is left. One empty event, once the
+    // current one is done, takes what the widgets hold and updates the title.
+    auto* editCheck = new QTimer(this);
+    editCheck->setSingleShot(true);
+    editCheck->setInterval(0);
+    connect(editCheck, &QTimer::timeout, this, [this] { runEvent([] {}); });
+    auto edited = [editCheck] {
+        if (!editCheck->isActive()) editCheck->start();
+    };
+    for (QLineEdit* e : clientArea_->findChildren<QLineEdit*>())
+        connect(e, &QLineEdit::textEdited, this, edited);
+    for (QPlainTextEdit* m : clientArea_->findChildren<QPlainTextEdit*>())
+        connect(m, &QPlainTextEdit::textChanged, this, edited);
+    for (QComboBox* b : clientArea_->findChildren<QComboBox*>())
+        connect(b, &QComboBox::activated, this, edited);
+    for (QAbstractButton* b : clientArea_->findChildren<QAbstractButton*>())
+        if (b->isCheckable()) connect(b, &QAbstractButton::clicked, this, edited);
+
     // "Generuj Raport" runs the report engine, which the core does not know.
     connect(form_.get<QAbstractButton>("B_GenerRaport"), &QAbstractButton::clicked, this,
             &MainWindow::generateReport);

@@ -53,6 +53,15 @@ TEST_F(UnsavedChangesTest, TheTitleShowsTheProjectAndItsChanges) {
     saveAs(QStringLiteral("Przejście Wisła.krt"));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Przejście Wisła.krt") + kDash);
 
+    // Typing shows the change at once, before the field is left; typing the saved text back
+    // takes it away.
+    typeInto("LE_SMYS", "355");
+    QApplication::processEvents();
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("*Przejście Wisła.krt") + kDash);
+    typeInto("LE_SMYS", "360,0");
+    QApplication::processEvents();
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Przejście Wisła.krt") + kDash);
+
     // A memo, a list and the obstacle list count as changes too.
     struct Case {
         const char* what;
@@ -86,6 +95,7 @@ TEST_F(UnsavedChangesTest, TheTitleShowsTheProjectAndItsChanges) {
         saveAs(QStringLiteral("Przejście Wisła.krt"));
         ASSERT_FALSE(window.windowTitle().startsWith('*')) << c.what;
         c.change();
+        QApplication::processEvents();
         EXPECT_EQ(window.windowTitle(), QStringLiteral("*Przejście Wisła.krt") + kDash) << c.what;
     }
     EXPECT_TRUE(dialogs.questions.empty());
