@@ -138,7 +138,9 @@ TEST_F(UnsavedChanges, TheQuestionAndItsAnswers) {
         const std::string file = dir.file(std::string(c.what) + ".krt");
         app.w.LE_Dz.text = "173,1";
         markStored(app, "");
-        if (c.withFile) ASSERT_EQ(saveAs(std::string(c.what) + ".krt"), file);
+        if (c.withFile) {
+            ASSERT_EQ(saveAs(std::string(c.what) + ".krt"), file);
+        }
         if (c.changed) type(app.w.LE_Dz, "323,9");
         dialogs = {};
         dialogs.choice = c.answer;

@@ -1,5 +1,6 @@
 // Unsaved work in the window: the title, and the question on every way out of the project
 // (the close button or Alt+F4, "Zakończ program", "Otwórz projekt"), answered in every way.
+#include <QComboBox>
 #include <QFile>
 #include <QPlainTextEdit>
 
@@ -171,9 +172,13 @@ TEST_F(UnsavedChangesTest, ClosingTheWindowWithChangesAsks) {
         EXPECT_EQ(dialogs.questions[0].second, "KRETOS");
         EXPECT_EQ(dialogs.saveRequests.size(), !c.withFile && c.answer == Answer::Yes ? 1u : 0u);
         EXPECT_EQ(bytes(target) != before, c.saved);
-        if (c.saved) EXPECT_TRUE(bytes(target).contains("323,9"));
+        if (c.saved) {
+            EXPECT_TRUE(bytes(target).contains("323,9"));
+        }
         // What the user typed is still there when the window stays.
-        if (!c.closes) EXPECT_EQ(text("LE_Dz"), "323,9");
+        if (!c.closes) {
+            EXPECT_EQ(text("LE_Dz"), "323,9");
+        }
     }
 }
 
