@@ -213,12 +213,17 @@ void MainWindow::connectControls() {
         }
     }
     // A keystroke or a choice that no handler is bound to is still a change of the project: the
-    // title shows it at once, not only when the field is left. One empty event, once the
-    // current one is done, takes what the widgets hold and updates the title.
+    // title shows it at once, not only when the field is left: once the current event is done,
+    // what the widgets hold is taken in and compared with what is stored.
     auto* editCheck = new QTimer(this);
     editCheck->setSingleShot(true);
     editCheck->setInterval(0);
-    connect(editCheck, &QTimer::timeout, this, [this] { runEvent([] {}); });
+    connect(editCheck, &QTimer::timeout, this, [this] {
+        if (inEvent_ || errorPending_) return;
+        sync_->copyIn();
+        noteEventDone(app_, true);
+        showCaption();
+    });
     auto edited = [editCheck] {
         if (!editCheck->isActive()) editCheck->start();
     };

@@ -104,27 +104,6 @@ TEST_F(KeyboardTest, KeySequencesReachTheirControlsAndRunTheirCommands) {
              ASSERT_EQ(dialogs.documents.size(), 1u);
              EXPECT_TRUE(QString::fromStdString(dialogs.documents[0]).endsWith("Pomoc/Pomoc.pdf"));
          }},
-        {"Alt+P, then Z: Pliki -> Zapisz projekt", "LE_Dz",
-         [&](QWidget* w) {
-             QTest::keyClick(w, Qt::Key_P, Qt::AltModifier);
-             QTRY_VERIFY(QApplication::activePopupWidget());
-             QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Z);
-         },
-         [&] { EXPECT_EQ(dialogs.saveRequests.size(), 1u); }},
-        {"Alt+C, then O: Pomoc -> Obsługa programu", "LE_Dz",
-         [&](QWidget* w) {
-             QTest::keyClick(w, Qt::Key_C, Qt::AltModifier);
-             QTRY_VERIFY(QApplication::activePopupWidget());
-             QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_O);
-         },
-         [&] { EXPECT_EQ(dialogs.documents.size(), 1u); }},
-        {"Alt+R, then K: Raport -> Konfiguracja raportu", "LE_Dz",
-         [&](QWidget* w) {
-             QTest::keyClick(w, Qt::Key_R, Qt::AltModifier);
-             QTRY_VERIFY(QApplication::activePopupWidget());
-             QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_K);
-         },
-         [&] { EXPECT_TRUE(window.control("P_SkladRaport")->isVisible()); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -139,6 +118,62 @@ TEST_F(KeyboardTest, KeySequencesReachTheirControlsAndRunTheirCommands) {
         if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
     }
 }
+
+// A menu opened with Alt and its access key, then an item picked with its own key; each in a
+// window of its own.
+struct AccessKeyCase {
+    const char* what;
+    Qt::Key menuKey;
+    Qt::Key itemKey;
+    std::function<void(KeyboardTest&)> check;
+};
+
+class MenuAccessKeyTest : public KeyboardTest, public ::testing::WithParamInterface<AccessKeyCase> {
+public:
+    FakeDialogs& fake() { return dialogs; }
+    MainWindow& mainWindow() { return window; }
+};
+
+TEST_P(MenuAccessKeyTest, OpensTheMenuAndRunsTheItem) {
+    const AccessKeyCase& c = GetParam();
+    QWidget* field = window.control("LE_Dz");
+    field->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    QTest::keyClick(field, c.menuKey, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+    QTest::keyClick(QApplication::activePopupWidget(), c.itemKey);
+    QApplication::processEvents();
+    c.check(*this);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, MenuAccessKeyTest,
+    ::testing::Values(
+        AccessKeyCase{"Alt+P, Z: Pliki, Zapisz projekt", Qt::Key_P, Qt::Key_Z,
+                      [](KeyboardTest& t) {
+                          EXPECT_EQ(static_cast<MenuAccessKeyTest&>(t).fake().saveRequests.size(),
+                                    1u);
+                      }},
+        AccessKeyCase{"Alt+C, O: Pomoc, Obsługa programu", Qt::Key_C, Qt::Key_O,
+                      [](KeyboardTest& t) {
+                          EXPECT_EQ(static_cast<MenuAccessKeyTest&>(t).fake().documents.size(), 1u);
+                      }},
+        AccessKeyCase{"Alt+R, K: Raport, Konfiguracja raportu", Qt::Key_R, Qt::Key_K,
+                      [](KeyboardTest& t) {
+                          EXPECT_TRUE(static_cast<MenuAccessKeyTest&>(t)
+                                          .mainWindow()
+                                          .control("P_SkladRaport")
+                                          ->isVisible());
+                      }},
+        AccessKeyCase{"Alt+A, A: Analizy, Analiza wrażliwości", Qt::Key_A, Qt::Key_A,
+                      [](KeyboardTest& t) {
+                          EXPECT_NE(
+                              static_cast<MenuAccessKeyTest&>(t).mainWindow().sensitivityWindow(),
+                              nullptr);
+                      }}),
+    [](const ::testing::TestParamInfo<AccessKeyCase>& info) {
+        return std::string(1, char(info.param.menuKey)) + std::string(1, char(info.param.itemKey));
+    });
 
 TEST_F(KeyboardTest, TheStressAnalysisRunsWithoutAMouse) {
     // The pipe page's OBLICZ first, then Tab to the stress page's OBLICZ and Enter.

@@ -150,6 +150,7 @@ TEST_F(UnsavedChangesTest, ClosingTheWindowWithChangesAsks) {
         window.show();
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        change("LE_Dz", "173,1", "LE_GrS");
         window.runEvent([this] { markStored(app, ""); }); // a new project, never saved
         const QString file = dir.filePath(QString::fromUtf8(c.what) + ".krt");
         if (c.withFile) saveAs(QFileInfo(file).fileName());
