@@ -29,10 +29,11 @@ TEST(ProjectBlocks, HeaderLines) {
     };
     for (const Case& c : cases) {
         const auto name = blockName(c.line);
-        if (c.name)
+        if (c.name) {
             EXPECT_EQ(name.value_or("?"), c.name) << c.line;
-        else
+        } else {
             EXPECT_FALSE(name) << c.line;
+        }
     }
 }
 
@@ -56,7 +57,9 @@ TEST(ProjectBlocks, WhatFollowsTheRecords) {
     for (const Case& c : cases) {
         const auto data = parseProject(base + c.tail);
         EXPECT_EQ(data.has_value(), c.readable) << c.tail;
-        if (data) EXPECT_TRUE(data->blocks.empty()) << c.tail;
+        if (data) {
+            EXPECT_TRUE(data->blocks.empty()) << c.tail;
+        }
     }
 }
 
