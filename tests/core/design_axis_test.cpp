@@ -61,12 +61,12 @@ TEST_F(DesignAxisTest, ElevationAndSlopeOnEachSegment) {
     struct Case {
         double x, y, slopeDeg;
     } cases[] = {
-        {10, -1.9501, -11.0348},  // FE
-        {50, -8.5686, NAN},       // ED
-        {78.2223, -10, 0},        // D
-        {100, -10, 0},            // DC
-        {150, -7.9152, NAN},      // CB
-        {190, -0.3245, 13.0860},  // BA
+        {10, -1.9501, -11.0348}, // FE
+        {50, -8.5686, NAN},      // ED
+        {78.2223, -10, 0},       // D
+        {100, -10, 0},           // DC
+        {150, -7.9152, NAN},     // CB
+        {190, -0.3245, 13.0860}, // BA
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(axisElevationAt(axis, c.x), c.y, mm) << c.x;
@@ -116,10 +116,9 @@ TEST_F(DesignAxisTest, ANegativeSagBendsTheArcDownwardsAndStillJoins) {
     ASSERT_LT(cb.radius, 0);
     EXPECT_LT(cb.centre.y, axis.C.y);
     EXPECT_LT(cb.end.x, cb.start.x); // B lies before C: the profile folds back
-    const AxisStation at = axisAtLength(axis, segmentLength(axis.segments[0]) +
-                                                  segmentLength(axis.segments[1]) +
-                                                  segmentLength(axis.segments[2]) +
-                                                  segmentLength(cb) / 2);
+    const AxisStation at =
+        axisAtLength(axis, segmentLength(axis.segments[0]) + segmentLength(axis.segments[1]) +
+                               segmentLength(axis.segments[2]) + segmentLength(cb) / 2);
     EXPECT_NEAR(std::hypot(at.point.x - cb.centre.x, at.point.y - cb.centre.y), -cb.radius, 1e-9);
 }
 

@@ -23,8 +23,9 @@ TEST(ProjectBlocks, HeaderLines) {
         const char* line;
         const char* name; // nullptr: no header
     } cases[] = {
-        {"[KRETOS teren]", "teren"}, {"[KRETOS pilot]", "pilot"},  {"[KRETOS ]", nullptr},
-        {"[KRETOS Teren]", nullptr}, {"[KRETOS teren] ", nullptr}, {"KRETOS teren", nullptr},
+        {"[KRETOS teren]", "teren"},  {"[KRETOS pilot]", "pilot"},
+        {"[KRETOS ]", nullptr},       {"[KRETOS Teren]", nullptr},
+        {"[KRETOS teren] ", nullptr}, {"KRETOS teren", nullptr},
         {"[KRETOS te ren]", nullptr}, {"", nullptr},
     };
     for (const Case& c : cases) {
