@@ -10,9 +10,9 @@
 namespace kretos::gui {
 
 QMenu* MainWindow::buildAnalysisMenu() {
-    QMenu* menu = new QMenu(QStringLiteral("Analizy"), this);
+    QMenu* menu = new QMenu(QStringLiteral("&Analizy"), this);
     menu->setObjectName(QStringLiteral("Analizy"));
-    QAction* sensitivity = menu->addAction(QStringLiteral("Analiza wrażliwości..."));
+    QAction* sensitivity = menu->addAction(QStringLiteral("&Analiza wrażliwości..."));
     sensitivity->setObjectName(QStringLiteral("A_AnalizaWrazliwosci"));
     connect(sensitivity, &QAction::triggered, this, &MainWindow::openSensitivityWindow);
     return menu;

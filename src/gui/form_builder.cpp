@@ -36,6 +36,15 @@ void FormBuilder::add(Control& c, QWidget* widget) {
     form.byName[c.name] = widget;
 }
 
+void FormBuilder::tabOrder(std::initializer_list<const Control*> controls) {
+    QWidget* previous = nullptr;
+    for (const Control* c : controls) {
+        QWidget* widget = form.find(c->name);
+        if (previous && widget) QWidget::setTabOrder(previous, widget);
+        if (widget) previous = widget;
+    }
+}
+
 LabeledEdit* FormBuilder::labeled(QWidget* parent, Control& c, int editLeft, int top, int width,
                                   int height) {
     auto* le = new LabeledEdit(QString::fromUtf8(c.name), qs(c.caption), parent);
@@ -146,6 +155,8 @@ QPlainTextEdit* FormBuilder::memo(QWidget* parent, Control& c, int left, int top
     for (const std::string& line : c.lines)
         lines << qs(line);
     m->setPlainText(lines.join(QLatin1Char('\n')));
+    // Tab moves on to the next control, as in a form; the memos hold no tab characters.
+    m->setTabChangesFocus(true);
     m->setGeometry(left, top, width, height);
     add(c, m);
     m->setVisible(c.visible);

@@ -3,6 +3,7 @@
 // control's name as objectName and starts with the control's texts, captions, hints, items
 // and states. Positions are the design's, in pixels within the parent.
 #include <QString>
+#include <initializer_list>
 #include <string>
 #include <unordered_map>
 
@@ -65,6 +66,8 @@ public:
     UpDown* upDown(QWidget* parent, Control& c, int left, int top, int width, int height);
     // Registers a widget built elsewhere under its control's name.
     void add(Control& c, QWidget* widget);
+    // The order in which Tab visits the controls of a page, each right after the one before.
+    void tabOrder(std::initializer_list<const Control*> controls);
 
 private:
     LabeledEdit* labeled(QWidget* parent, Control& c, int editLeft, int top, int width, int height);

@@ -2,12 +2,16 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMetaObject>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
@@ -19,6 +23,7 @@
 #include "error_box.h"
 #include "page_control.h"
 #include "profile_sketch.h"
+#include "project/project_document.h"
 #include "project/project_menu.h"
 #include "qt_dialogs.h"
 #include "sensitivity_window.h"
@@ -39,7 +44,8 @@ QFont windowFont() {
 } // namespace
 
 MainWindow::MainWindow(App& app, Dialogs* dialogs, QWidget* parent)
-    : QMainWindow(parent), app_(app), programDir_(QCoreApplication::applicationDirPath()) {
+    : QMainWindow(parent), app_(app), folders_(std::make_shared<FileDialogFolders>()),
+      programDir_(QCoreApplication::applicationDirPath()) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromStdString(app_.w.Form1.text));
     setWindowIcon(programIcon());
@@ -58,6 +64,9 @@ MainWindow::MainWindow(App& app, Dialogs* dialogs, QWidget* parent)
     watchFocus();
     takeWheelOnlyWithFocus(this);
     sync_->copyOut();
+    // Nothing is unsaved at the start: what the window holds now is the new project.
+    markStored(app_, "");
+    showCaption();
     // Typing starts in the first field of the page the window opens on.
     if (QWidget* first = form_.find("LE_Dz")) first->setFocus();
     // The design's client area is 977 x 561 below the menu.
@@ -73,7 +82,8 @@ MainWindow::~MainWindow() {
 void MainWindow::setDialogs(Dialogs* dialogs) {
     if (!dialogs) {
         if (!ownDialogs_)
-            ownDialogs_ = std::make_unique<QtDialogs>(this, [this] { modalClosed(); });
+            ownDialogs_ = std::make_unique<QtDialogs>(
+                this, [this] { modalClosed(); }, folders_);
         dialogs = ownDialogs_.get();
     }
     app_.dialogs = dialogs;
@@ -121,20 +131,25 @@ void MainWindow::buildPages() {
 }
 
 void MainWindow::buildMenu() {
+    // Captions carry their access keys ("&" before the letter); the usual shortcuts are shown
+    // beside their items.
     auto item = [this](QMenu* menu, const char* name, const QString& caption,
-                       std::function<void()> handler) {
+                       std::function<void()> handler, QKeySequence shortcut = {}) {
         QAction* a = menu->addAction(caption);
         a->setObjectName(QString::fromUtf8(name));
+        a->setShortcut(shortcut);
         connect(a, &QAction::triggered, this, [this, handler] { runEvent(handler); });
     };
 
-    QMenu* files = menuBar()->addMenu(QStringLiteral("Pliki"));
+    QMenu* files = menuBar()->addMenu(QStringLiteral("&Pliki"));
     files->setObjectName(QStringLiteral("Pliki"));
-    item(files, "P_Otworz", QStringLiteral("Otwórz projekt"),
-         [this] { Menu_Otworz(app_, programDir_.toStdString()); });
-    item(files, "P_Zapisz", QStringLiteral("Zapisz projekt"),
-         [this] { Menu_Zapisz(app_, programDir_.toStdString()); });
-    QAction* quit = files->addAction(QStringLiteral("Zakończ program"));
+    item(
+        files, "P_Otworz", QStringLiteral("&Otwórz projekt"),
+        [this] { Menu_Otworz(app_, programDir_.toStdString()); }, QKeySequence::Open);
+    item(
+        files, "P_Zapisz", QStringLiteral("&Zapisz projekt"),
+        [this] { Menu_Zapisz(app_, programDir_.toStdString()); }, QKeySequence::Save);
+    QAction* quit = files->addAction(QStringLiteral("Za&kończ program"));
     quit->setObjectName(QStringLiteral("P_Zakoncz"));
     connect(quit, &QAction::triggered, this, &MainWindow::closeFromMenu);
 
@@ -142,11 +157,12 @@ void MainWindow::buildMenu() {
     menuBar()->addMenu(report);
     QMenu* analysis = buildAnalysisMenu();
     menuBar()->addMenu(analysis);
-    helpMenu_ = menuBar()->addMenu(QStringLiteral("Pomoc"));
+    helpMenu_ = menuBar()->addMenu(QStringLiteral("Pomo&c"));
     helpMenu_->setObjectName(QStringLiteral("Pomoc"));
-    item(helpMenu_, "Pom_ObslugaProg", QStringLiteral("Obsługa programu"),
-         [this] { Menu_Pomoc_Obsluga(app_, programDir_.toStdString()); });
-    item(helpMenu_, "Pom_Oprogramie", QStringLiteral("O programie"),
+    item(
+        helpMenu_, "Pom_ObslugaProg", QStringLiteral("&Obsługa programu"),
+        [this] { Menu_Pomoc_Obsluga(app_, programDir_.toStdString()); }, QKeySequence(Qt::Key_F1));
+    item(helpMenu_, "Pom_Oprogramie", QStringLiteral("O &programie"),
          [this] { Pom_OprogramieClick(app_); });
     for (QMenu* m : {files, report, analysis, helpMenu_})
         m->setFont(windowFont());
@@ -160,12 +176,16 @@ void MainWindow::connectControls() {
         const Control* control = &(app_.w.*b.control);
         const ControlEvent event = b.event;
         if (!connected.insert({control, event}).second) continue; // one connection a pair
-        auto run = [this, control, event](int argument = 0) {
-            runEvent(
-                [this, control, event, argument] { dispatch(app_, *control, event, argument); });
-        };
         QWidget* widget = form_.find(control->name);
         if (!widget) continue;
+        // A page shown fills in what the program proposes for it; that is no change of the
+        // user's to the project.
+        const bool byUser = !qobject_cast<QTabWidget*>(widget);
+        auto run = [this, control, event, byUser](int argument = 0) {
+            runEvent(
+                [this, control, event, argument] { dispatch(app_, *control, event, argument); },
+                byUser);
+        };
         switch (event) {
         case ControlEvent::Click:
             if (auto* button = qobject_cast<QAbstractButton*>(widget))
@@ -192,6 +212,30 @@ void MainWindow::connectControls() {
             break; // from the focus and the window's own events
         }
     }
+    // A keystroke or a choice that no handler is bound to is still a change of the project: the
+    // title shows it at once, not only when the field is left: once the current event is done,
+    // what the widgets hold is taken in and compared with what is stored.
+    auto* editCheck = new QTimer(this);
+    editCheck->setSingleShot(true);
+    editCheck->setInterval(0);
+    connect(editCheck, &QTimer::timeout, this, [this] {
+        if (inEvent_ || errorPending_) return;
+        sync_->copyIn();
+        noteEventDone(app_, true);
+        showCaption();
+    });
+    auto edited = [editCheck] {
+        if (!editCheck->isActive()) editCheck->start();
+    };
+    for (QLineEdit* e : clientArea_->findChildren<QLineEdit*>())
+        connect(e, &QLineEdit::textEdited, this, edited);
+    for (QPlainTextEdit* m : clientArea_->findChildren<QPlainTextEdit*>())
+        connect(m, &QPlainTextEdit::textChanged, this, edited);
+    for (QComboBox* b : clientArea_->findChildren<QComboBox*>())
+        connect(b, &QComboBox::activated, this, edited);
+    for (QAbstractButton* b : clientArea_->findChildren<QAbstractButton*>())
+        if (b->isCheckable()) connect(b, &QAbstractButton::clicked, this, edited);
+
     // "Generuj Raport" runs the report engine, which the core does not know.
     connect(form_.get<QAbstractButton>("B_GenerRaport"), &QAbstractButton::clicked, this,
             &MainWindow::generateReport);
@@ -208,10 +252,10 @@ void MainWindow::watchFocus() {
         if (w->focusPolicy() != Qt::NoFocus) w->installEventFilter(this);
 }
 
-void MainWindow::runEvent(std::function<void()> handler) {
+void MainWindow::runEvent(std::function<void()> handler, bool byUser) {
     if (inEvent_) {
         QMetaObject::invokeMethod(
-            this, [this, handler] { runEvent(handler); }, Qt::QueuedConnection);
+            this, [this, handler, byUser] { runEvent(handler, byUser); }, Qt::QueuedConnection);
         return;
     }
     // An error ends the user's action that raised it: what else that action would run waits
@@ -219,6 +263,7 @@ void MainWindow::runEvent(std::function<void()> handler) {
     if (errorPending_) return;
     inEvent_ = true;
     sync_->copyIn();
+    noteUserInput(app_);
     bool failed = false;
     QString message;
     try {
@@ -227,7 +272,9 @@ void MainWindow::runEvent(std::function<void()> handler) {
         failed = true;
         message = QString::fromUtf8(e.what());
     }
+    noteEventDone(app_, byUser);
     sync_->copyOut();
+    showCaption();
     inEvent_ = false;
     // The analysis window follows what the handler changed.
     if (sensitivity_) sensitivity_->scheduleUpdate();
@@ -255,7 +302,7 @@ void MainWindow::modalClosed() {
     if (inEvent_)
         dispatch(app_, app_.w.Form1, ControlEvent::Activate);
     else
-        runEvent([this] { dispatch(app_, app_.w.Form1, ControlEvent::Activate); });
+        runEvent([this] { dispatch(app_, app_.w.Form1, ControlEvent::Activate); }, false);
 }
 
 void MainWindow::errorBoxClosed() {
@@ -277,20 +324,41 @@ bool MainWindow::event(QEvent* e) {
         if (activationHandled_.isValid() && activationHandled_.elapsed() < kActivationDelayMs)
             activationHandled_.invalidate();
         else
-            runEvent([this] { dispatch(app_, app_.w.Form1, ControlEvent::Activate); });
+            runEvent([this] { dispatch(app_, app_.w.Form1, ControlEvent::Activate); }, false);
     }
     return QMainWindow::event(e);
 }
 
+void MainWindow::showCaption() {
+    const QString caption = QString::fromStdString(windowCaption(app_));
+    if (windowTitle() != caption) setWindowTitle(caption);
+}
+
 void MainWindow::closeEvent(QCloseEvent* e) {
-    // Closing the window ends the program without a question.
+    // The window's close button, Alt+F4 and the system's own closing: without unsaved changes
+    // the window closes at once; with them, the question whether to save them first. When the
+    // question cannot be asked now (another event is being handled), the window stays open.
+    if (!closeSettled_) {
+        bool mayClose = false;
+        bool asked = false;
+        runEvent([this, &mayClose, &asked] {
+            asked = true;
+            mayClose = settleUnsavedChanges(app_, programDir_.toStdString());
+        });
+        if (!asked || !mayClose) {
+            e->ignore();
+            return;
+        }
+    }
     QMainWindow::closeEvent(e);
 }
 
 void MainWindow::closeFromMenu() {
     bool confirmed = false;
-    runEvent([this, &confirmed] { confirmed = Menu_Zakoncz(app_); });
+    runEvent([this, &confirmed] { confirmed = Menu_Zakoncz(app_, programDir_.toStdString()); });
     if (confirmed) {
+        // The one question has been asked: closing the window asks nothing more.
+        closeSettled_ = true;
         close();
         QCoreApplication::quit();
     }

@@ -14,6 +14,7 @@
 #include "report_preview.h"
 
 class QLineEdit;
+class QPushButton;
 class QMenu;
 class QKeyEvent;
 class QFocusEvent;
@@ -21,6 +22,7 @@ class QFocusEvent;
 namespace kretos::gui {
 
 class ErrorBox;
+class FileDialogFolders;
 class PageControl;
 class SensitivityWindow;
 class WidgetSync;
@@ -64,7 +66,9 @@ public:
     // An error that escapes the handler ends the user's action that raised it: the error box
     // follows as soon as that action is done, and the action's further events are dropped.
     // An event that comes while another one is being copied back waits until that one is done.
-    void runEvent(std::function<void()> handler);
+    // byUser is false for what the window runs by itself (a resize, the activation, a page
+    // shown): what its handler writes into the project is no change of the user's.
+    void runEvent(std::function<void()> handler, bool byUser = true);
 
 protected:
     bool event(QEvent* e) override;
@@ -83,15 +87,20 @@ private:
     void watchFocus();
     void reportError(const QString& message);
     bool fieldKey(QLineEdit* edit, QKeyEvent* key);
+    bool buttonKey(QPushButton* button, QKeyEvent* key);
     void focusOut(QWidget* widget, QFocusEvent* e);
     void focusIn(QWidget* widget, QFocusEvent* e);
     QWidget* pageOf(const QWidget* widget) const;
     const Control* controlOf(const QWidget* widget) const;
     void closeFromMenu();
+    // The title: the project's file and whether it has unsaved changes.
+    void showCaption();
     void modalClosed();
     void errorBoxClosed();
 
     App& app_;
+    // Where the file dialogs start, shared by the window's and the preview's dialogs.
+    std::shared_ptr<FileDialogFolders> folders_;
     std::unique_ptr<Dialogs> ownDialogs_;
     std::unique_ptr<ErrorBox> ownErrorBox_;
     ErrorBox* errorBox_ = nullptr;
@@ -107,6 +116,7 @@ private:
     std::unique_ptr<WidgetSync> sync_;
     bool inEvent_ = false;
     bool errorPending_ = false;       // an error box is due: the current action is abandoned
+    bool closeSettled_ = false;       // "Zakończ program" has asked its question already
     QPointer<QWidget> lastFocus_;     // the widget that had the focus last
     QElapsedTimer activationHandled_; // since a closing box or dialog gave the activation back
 };

@@ -71,6 +71,15 @@ void buildPipePage(FormBuilder& b, QWidget* page) {
     listWithLabel(b, box, w.L_balastowanie, w.CB_balast, 558, 300, 56);
     listWithLabel(b, box, w.L_cieczbalastujaca, w.CB_cieczbalast, kInstallEditLeft, 300,
                   kInstallEditWidth + 10);
+
+    // Tab reads the page column by column: the pipe data with the allowable bending below
+    // them, then the installation data with the ballast below them.
+    b.tabOrder({&w.LE_Dz,         &w.LE_GrS,           &w.LE_grubPowOchr,   &w.LE_SMYS,
+                &w.RB_praktyki,   &w.RB_Nzd,           &w.RB_DCA,           &w.CB_Grunt_DCA,
+                &w.B_Obl_DNZ,     &w.LE_modulE,        &w.LE_WspPoissona,   &w.LE_OporPluczki,
+                &w.LE_WspTarcia,  &w.LE_CobjStali,     &w.LE_CiezarObjWody, &w.LE_Ciezar_ObjPluczki,
+                &w.LE_CisnHK,     &w.LE_WspObciazenia, &w.LE_WspBezpiecz,   &w.CB_balast,
+                &w.CB_cieczbalast});
 }
 
 } // namespace kretos::gui

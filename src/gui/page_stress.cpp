@@ -100,6 +100,12 @@ void buildStressPage(FormBuilder& b, QWidget* page) {
     for (Control* c : {&w.LE_NaprTermiczne, &w.LE_sumObcRury, &w.LE_NaprObwodObc, &w.LE_NaprScinObc,
                        &w.LE_NaprScin, &w.LE_DopNapObwod, &w.LE_DopNaprScin})
         b.result(oper, *c, kEditLeft, kTop + kStep * i++, kEditWidth);
+
+    // Tab reads the left group ("OBLICZ" under the results), then the operating inputs with
+    // the vehicles.
+    b.tabOrder({&w.B_OblNapr, &w.LE_TempMont, &w.LE_TempEkspl, &w.LE_WysokGrunt, &w.LE_SlupWody,
+                &w.LE_wodaGrunt, &w.LE_podcisn, &w.LE_gestGrunt, &w.LE_CisnWewnR,
+                &w.CB_pojazdyObc});
 }
 
 } // namespace kretos::gui

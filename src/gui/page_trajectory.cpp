@@ -123,6 +123,13 @@ void buildTrajectoryPage(FormBuilder& b, QWidget* page) {
     b.add(w.Image1, new CanvasView(QStringLiteral("Image1"), CanvasView::Mode::Natural, content));
     b.add(w.Image_Kreska,
           new CanvasView(QStringLiteral("Image_Kreska"), CanvasView::Mode::Stretch, content));
+
+    // Tab reads the geometry column (each link box after the two fields it links), then the
+    // obstacle group (its two fields, then its buttons), then the probe slider below.
+    b.tabOrder({&w.LE_Traj_L, &w.LE_prostyL5, &w.LE_prostyL1, &w.LE_Traj_MinR, &w.LE_Traj_Hwe,
+                &w.LE_Traj_Hwy, &w.CB_PolaczH, &w.LE_Traj_alfa, &w.LE_Traj_beta, &w.CB_PolaczK,
+                &w.LE_WprowOdlegPrzesz, &w.LE_ZaglPrzesz, &w.B_WprowadzPrzeszk, &w.B_UsunPrzeszk,
+                &w.B_NastepnaPrzesz, &w.TrackBar1});
 }
 
 } // namespace kretos::gui

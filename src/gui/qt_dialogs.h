@@ -3,6 +3,7 @@
 // desktop's document opener.
 #include <QString>
 #include <functional>
+#include <memory>
 
 #include "app/dialogs.h"
 
@@ -15,18 +16,37 @@ namespace kretos::gui {
 // pattern in parentheses is kept as it is.
 QString toQtNameFilter(const std::string& filter);
 
+// Where the file dialogs of one run of the program start: the folder of the file last chosen
+// in any of them, else the user's Documents folder (the home folder when there is none), and
+// never the program's own folder, which the program keeps current for its own files.
+class FileDialogFolders {
+public:
+    QString startFolder() const;
+    void chosen(const QString& file);
+    // The user's Documents folder, or the home folder when it does not exist.
+    static QString documents();
+
+private:
+    QString last_;
+};
+
 class QtDialogs : public Dialogs {
 public:
     // modalClosed runs each time a box or dialog has closed, when the window it belongs to
-    // gets the activation back.
-    QtDialogs(QWidget* parent, std::function<void()> modalClosed)
-        : parent_(parent), modalClosed_(std::move(modalClosed)) {}
+    // gets the activation back. Dialogs of one run share their folders.
+    QtDialogs(QWidget* parent, std::function<void()> modalClosed,
+              std::shared_ptr<FileDialogFolders> folders = nullptr)
+        : parent_(parent), modalClosed_(std::move(modalClosed)),
+          folders_(folders ? std::move(folders) : std::make_shared<FileDialogFolders>()) {}
 
     void message(const std::string& text) override;
     bool askYesNo(const std::string& text, const std::string& title) override;
+    Answer askYesNoCancel(const std::string& text, const std::string& title) override;
     std::optional<std::string> openFileName(const FileDialogRequest& request) override;
     std::optional<std::string> saveFileName(const FileDialogRequest& request) override;
-    void openDocument(const std::string& path) override;
+    bool openDocument(const std::string& path) override;
+
+    const std::shared_ptr<FileDialogFolders>& folders() const { return folders_; }
 
 private:
     std::optional<std::string> fileName(const FileDialogRequest& request, bool save);
@@ -35,6 +55,7 @@ private:
     }
     QWidget* parent_;
     std::function<void()> modalClosed_;
+    std::shared_ptr<FileDialogFolders> folders_;
 };
 
 } // namespace kretos::gui

@@ -13,12 +13,12 @@
 namespace kretos::gui {
 
 QMenu* MainWindow::buildReportMenu() {
-    QMenu* menu = new QMenu(QStringLiteral("Raport"), this);
+    QMenu* menu = new QMenu(QStringLiteral("&Raport"), this);
     menu->setObjectName(QStringLiteral("Raport"));
-    QAction* generate = menu->addAction(QStringLiteral("Generuj raport"));
+    QAction* generate = menu->addAction(QStringLiteral("&Generuj raport"));
     generate->setObjectName(QStringLiteral("R_GenerujRaport"));
     connect(generate, &QAction::triggered, this, &MainWindow::generateReport);
-    QAction* configure = menu->addAction(QStringLiteral("Konfiguracja raportu"));
+    QAction* configure = menu->addAction(QStringLiteral("&Konfiguracja raportu"));
     configure->setObjectName(QStringLiteral("R_SkladRap"));
     connect(configure, &QAction::triggered, this,
             [this] { runEvent([this] { R_SkladRapClick(app_); }); });
@@ -40,8 +40,8 @@ void MainWindow::openPreview(std::shared_ptr<const PagedDocument> pages) {
     // One preview at a time: a new report replaces the one shown.
     if (preview_) preview_->close();
     Dialogs* dialogs = app_.dialogs == ownDialogs_.get() ? nullptr : app_.dialogs;
-    preview_ = new ReportPreview(std::move(pages), dialogs,
-                                 proposedPdfPath(app_.g.PlikProjektu), this);
+    preview_ = new ReportPreview(std::move(pages), dialogs, proposedPdfPath(app_.g.PlikProjektu),
+                                 this, folders_);
     preview_->show();
     preview_->raise();
     preview_->activateWindow();

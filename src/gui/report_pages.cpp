@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
-#include <QStandardPaths>
 
 #include "report_output.h"
 
@@ -29,9 +28,7 @@ QString proposedPdfPath(const std::string& projectFile) {
         const QFileInfo project(QString::fromStdString(projectFile));
         return project.dir().filePath(project.completeBaseName() + QStringLiteral(".pdf"));
     }
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty()) folder = QDir::homePath();
-    return QDir(folder).filePath(QStringLiteral("Raport.pdf"));
+    return QStringLiteral("Raport.pdf");
 }
 
 } // namespace kretos::gui

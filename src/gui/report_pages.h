@@ -21,7 +21,8 @@ private:
 };
 
 // The file the export proposes: the project's name with ".pdf" in the project's folder, or
-// "Raport.pdf" in the user's documents folder while no project has been opened or saved.
+// just "Raport.pdf" while no project has been opened or saved, which the file dialog proposes
+// in the folder it starts in.
 QString proposedPdfPath(const std::string& projectFile);
 
 } // namespace kretos::gui

@@ -52,9 +52,9 @@ QIcon previewIcon(const char* name) {
     return QIcon::fromTheme(QLatin1String(name), QIcon(file));
 }
 
-void paintPages(const PagedDocument& document, QPrinter& printer, int from, int to) {
+bool paintPages(const PagedDocument& document, QPrinter& printer, int from, int to) {
     QPainter painter;
-    if (!painter.begin(&printer)) return;
+    if (!painter.begin(&printer)) return false;
     const QRectF paper = printer.pageLayout().fullRectPixels(printer.resolution());
     const QRectF area(0, 0, paper.width(), paper.height());
     for (int page = from; page <= to; ++page) {
@@ -63,7 +63,7 @@ void paintPages(const PagedDocument& document, QPrinter& printer, int from, int 
         document.paintPage(painter, page, fitted(document.pageSizeMm(), area));
         painter.restore();
     }
-    painter.end();
+    return painter.end();
 }
 
 // The preview is a window of its own: assistive technology presents it as the window
@@ -77,22 +77,24 @@ QAccessibleInterface* previewAccessible(const QString& className, QObject* objec
 
 } // namespace
 
-void printDocument(const PagedDocument& document, QPrinter& printer) {
+bool printDocument(const PagedDocument& document, QPrinter& printer) {
     const int count = document.pageCount();
-    if (count <= 0) return;
+    if (count <= 0) return true;
     int from = 0;
     int to = count - 1;
     if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
         from = std::clamp(printer.fromPage() - 1, 0, count - 1);
         to = std::clamp(printer.toPage() > 0 ? printer.toPage() - 1 : count - 1, from, count - 1);
     }
-    paintPages(document, printer, from, to);
+    return paintPages(document, printer, from, to);
 }
 
 ReportPreview::ReportPreview(std::shared_ptr<const PagedDocument> document, Dialogs* dialogs,
-                             QString proposedPdf, QWidget* parent)
+                             QString proposedPdf, QWidget* parent,
+                             std::shared_ptr<FileDialogFolders> folders)
     : QWidget(parent, Qt::Window), document_(std::move(document)),
-      ownDialogs_(dialogs ? nullptr : std::make_unique<QtDialogs>(this, nullptr)),
+      ownDialogs_(dialogs ? nullptr
+                          : std::make_unique<QtDialogs>(this, nullptr, std::move(folders))),
       dialogs_(dialogs ? *dialogs : *ownDialogs_),
       proposedPdf_(std::move(proposedPdf)), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
     static const bool accessibleAsWindow = [] {
@@ -123,6 +125,12 @@ ReportPreview::ReportPreview(std::shared_ptr<const PagedDocument> document, Dial
         graphics->viewport()->installEventFilter(this);
 
     askPrint_ = [this](QPrinter& printer) {
+        // Without a printer of the system Qt would print to a file, and the system's print
+        // dialog opens for none: say why instead of doing nothing.
+        if (printer.outputFormat() != QPrinter::NativeFormat) {
+            dialogs_.message("Brak zainstalowanej drukarki.");
+            return false;
+        }
         QPrintDialog dialog(&printer, this);
         dialog.setWindowTitle(QStringLiteral("Drukuj"));
         return dialog.exec() == QDialog::Accepted;
@@ -327,7 +335,14 @@ void ReportPreview::print() {
     printer_->setPrintRange(QPrinter::AllPages);
     printer_->setFromTo(0, 0);
     if (!askPrint_ || !askPrint_(*printer_)) return;
-    printDocument(*document_, *printer_);
+    if (!printDocument(*document_, *printer_)) {
+        const QString name = printer_->printerName();
+        const QString text =
+            name.isEmpty()
+                ? QStringLiteral("Nie można rozpocząć drukowania.")
+                : QStringLiteral("Nie można rozpocząć drukowania na drukarce \"%1\".").arg(name);
+        dialogs_.message(text.toStdString());
+    }
 }
 
 void ReportPreview::pageSetup() {

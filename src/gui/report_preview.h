@@ -22,6 +22,8 @@ class Dialogs;
 
 namespace kretos::gui {
 
+class FileDialogFolders;
+
 // Finished pages that paint themselves onto any device: what the preview, the printer and the
 // export share.
 class PagedDocument {
@@ -41,16 +43,18 @@ public:
 };
 
 // Paints the pages the printer is set to print (all of them, or its page range) onto it, each
-// page scaled to the paper, proportions kept, centred.
-void printDocument(const PagedDocument& document, QPrinter& printer);
+// page scaled to the paper, proportions kept, centred. False when the printer would not start.
+bool printDocument(const PagedDocument& document, QPrinter& printer);
 
 class ReportPreview : public QWidget {
     Q_OBJECT
 public:
     // dialogs asks for the export's file name and shows its failure (nullptr: Qt's own dialogs
-    // over the preview); proposedPdf is the file the export dialog proposes.
+    // over the preview, starting in `folders`); proposedPdf is the file the export dialog
+    // proposes.
     ReportPreview(std::shared_ptr<const PagedDocument> document, Dialogs* dialogs,
-                  QString proposedPdf, QWidget* parent = nullptr);
+                  QString proposedPdf, QWidget* parent = nullptr,
+                  std::shared_ptr<FileDialogFolders> folders = nullptr);
     ~ReportPreview() override;
 
     int pageCount() const;

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -292,15 +293,32 @@ bool SensitivityWindow::readRanges(SensitivitySettings& settings) {
     for (const auto& axis : axes) {
         axis.range->parameter =
             static_cast<SensitivityParameter>(axis.row->parameter->currentIndex());
-        const std::pair<QLineEdit*, double*> values[] = {{axis.row->from, &axis.range->from},
-                                                         {axis.row->to, &axis.range->to},
-                                                         {axis.row->step, &axis.range->step}};
-        for (const auto& [edit, value] : values) {
+        const struct {
+            QLineEdit* edit;
+            double* value;
+            const char* column;
+        } values[] = {{axis.row->from, &axis.range->from, "od"},
+                      {axis.row->to, &axis.range->to, "do"},
+                      {axis.row->step, &axis.range->step, "krok"}};
+        // A message names the parameter, as the range's other messages do.
+        const QString name = QString::fromUtf8(parameterInfo(axis.range->parameter).caption);
+        for (const auto& v : values) {
+            const QString text = v.edit->text().trimmed();
+            if (text.isEmpty()) {
+                status_->setText(QStringLiteral("Zakres parametru \"%1\": pole \"%2\" jest puste.")
+                                     .arg(name, QLatin1String(v.column)));
+                return false;
+            }
+            // A range needs digits: a lone separator is no value here.
+            bool read = std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
             try {
-                *value = parseNumber(edit->text().toStdString(), app_.fmt);
+                if (read) *v.value = parseNumber(text.toStdString(), app_.fmt);
             } catch (const KretosError&) {
-                status_->setText(
-                    QStringLiteral("Zakres: \"%1\" nie jest liczbą.").arg(edit->text()));
+                read = false;
+            }
+            if (!read) {
+                status_->setText(QStringLiteral("Zakres parametru \"%1\": \"%2\" nie jest liczbą.")
+                                     .arg(name, text));
                 return false;
             }
         }
@@ -463,7 +481,8 @@ bool SensitivityWindow::exportCsv() {
     regional.thousandsSeparator.clear();
     const std::string csv = sensitivityCsv(result_, regional);
     if (!writeFileSafely(qs(*name), QByteArray::fromStdString(csv))) {
-        app_.dialogs->message("Nie można zapisać pliku " + *name);
+        app_.dialogs->message("Nie można zapisać pliku " +
+                              QDir::toNativeSeparators(qs(*name)).toStdString());
         return false;
     }
     return true;
@@ -478,7 +497,8 @@ bool SensitivityWindow::savePng() {
         picture =
             stacked(picture, sensitivityChart(result_, 1, app_.fmt, kChartWidth, kChartHeight));
     if (!render::writeCanvasPng(picture, qs(*name), 2.0)) {
-        app_.dialogs->message("Nie można zapisać pliku " + *name);
+        app_.dialogs->message("Nie można zapisać pliku " +
+                              QDir::toNativeSeparators(qs(*name)).toStdString());
         return false;
     }
     return true;

@@ -21,7 +21,8 @@ TrackBar::TrackBar(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
     style->setParent(this);
     setStyle(style);
     setTickPosition(QSlider::NoTicks);
-    setFocusPolicy(Qt::ClickFocus);
+    // Tab reaches it too: the arrow keys then move the probe.
+    setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::SizeHorCursor);
     setSingleStep(1);
     setPageStep(10);

@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "app/bindings.h"
 #include "app/events.h"
@@ -54,11 +55,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
     switch (e->type()) {
     case QEvent::Resize:
         if (watched == clientArea_)
-            runEvent([this] { dispatch(app_, app_.w.Form1, ControlEvent::Resize); });
+            runEvent([this] { dispatch(app_, app_.w.Form1, ControlEvent::Resize); }, false);
         break;
     case QEvent::KeyPress:
         if (auto* edit = qobject_cast<QLineEdit*>(watched))
             return fieldKey(edit, static_cast<QKeyEvent*>(e));
+        if (auto* button = qobject_cast<QPushButton*>(watched))
+            return buttonKey(button, static_cast<QKeyEvent*>(e));
         break;
     case QEvent::FocusOut:
         focusOut(static_cast<QWidget*>(watched), static_cast<QFocusEvent*>(e));
@@ -102,6 +105,15 @@ bool MainWindow::fieldKey(QLineEdit* edit, QKeyEvent* key) {
     case KeyResult::Discard:
         return true;
     }
+    return true;
+}
+
+bool MainWindow::buttonKey(QPushButton* button, QKeyEvent* key) {
+    // Enter presses a focused button as Space does, as on Windows; a button of the window is
+    // no dialog's default button, so Qt would not press it.
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (!enter || key->isAutoRepeat() || !button->isEnabled()) return false;
+    button->click();
     return true;
 }
 

@@ -180,6 +180,26 @@ TEST_F(ReportPreviewTest, PageSetUpWithoutAPrinterSaysWhy) {
     EXPECT_EQ(preview->pageCount(), 3);
 }
 
+TEST_F(ReportPreviewTest, PrintingWithoutAPrinterSaysSo) {
+    if (preview->printer().outputFormat() == QPrinter::NativeFormat)
+        GTEST_SKIP() << "this machine has a printer: the system's print dialog would open";
+    action("Drukuj")->trigger();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0], "Brak zainstalowanej drukarki.");
+}
+
+TEST_F(ReportPreviewTest, APrinterThatWillNotStartSaysSo) {
+    // The print dialog's answer leads to a file that cannot be written.
+    preview->setPrintDialog([](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QStringLiteral("/nie/ma/takiego/folderu/wydruk.pdf"));
+        return true;
+    });
+    action("Drukuj")->trigger();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].rfind("Nie można rozpocząć drukowania", 0), 0u);
+}
+
 TEST_F(ReportPreviewTest, EscapeClosesThePreview) {
     QTest::keyClick(preview->view(), Qt::Key_Escape);
     EXPECT_FALSE(preview->isVisible());

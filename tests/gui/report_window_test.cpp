@@ -151,9 +151,8 @@ TEST_F(ReportWindowTest, TheExportWritesTheReportAsShown) {
     window.preview()->exportPdf();
     ASSERT_FALSE(dialogs.fileRequests.empty());
     EXPECT_TRUE(dialogs.fileRequests.back().overwritePrompt);
-    // No project yet: "Raport.pdf" is proposed.
-    EXPECT_TRUE(QString::fromStdString(dialogs.fileRequests.back().fileName)
-                    .endsWith(QStringLiteral("/Raport.pdf")));
+    // No project yet: "Raport.pdf" is proposed, in the folder the dialog starts in.
+    EXPECT_EQ(dialogs.fileRequests.back().fileName, "Raport.pdf");
     const QString text = pdfText(path);
     EXPECT_TRUE(text.contains(QStringLiteral("Siła instalacyjna w punkcie F |kN|: 49,16")));
     EXPECT_TRUE(text.contains(QStringLiteral("Dopuszczalna siła instalacyjna |kN|:")));

@@ -36,7 +36,7 @@ protected:
         ASSERT_NE(menu, nullptr);
         QAction* open = menu->findChild<QAction*>("A_AnalizaWrazliwosci");
         ASSERT_NE(open, nullptr);
-        EXPECT_EQ(open->text(), "Analiza wrażliwości...");
+        EXPECT_EQ(open->text(), "&Analiza wrażliwości...");
         open->trigger();
         QApplication::processEvents();
         sw = window.sensitivityWindow();
@@ -62,7 +62,7 @@ TEST_F(SensitivityWindowTest, OpensNonModalWithTheDefaultRanges) {
     QStringList menus;
     for (QAction* a : window.menuBar()->actions())
         menus << a->text();
-    EXPECT_EQ(menus, (QStringList{"Pliki", "Raport", "Analizy", "Pomoc"}));
+    EXPECT_EQ(menus, (QStringList{"&Pliki", "&Raport", "&Analizy", "Pomo&c"}));
     EXPECT_TRUE(sw->isVisible());
     EXPECT_FALSE(sw->isModal());
     EXPECT_EQ(sw->windowTitle(), "Analiza wrażliwości siły instalacyjnej");
@@ -131,6 +131,33 @@ TEST_F(SensitivityWindowTest, RangeFieldsTakeWhatTheProgramsFieldsTake) {
     e->selectAll();
     QTest::keyClicks(e, "-0a.7.5");
     EXPECT_EQ(e->text(), "0,75");
+}
+
+TEST_F(SensitivityWindowTest, AnEmptyOrLoneSeparatorRangeFieldIsNamedByItsParameter) {
+    const struct {
+        const char* field;
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"LE_WierszeOd", "",
+         "Zakres parametru \"Współczynnik tarcia rura-grunt [-]\": pole \"od\" jest puste."},
+        {"LE_KolumnyKrok", "",
+         "Zakres parametru \"Ciężar objętościowy płuczki [kN/m3]\": pole \"krok\" jest puste."},
+        {"LE_WierszeDo", ",",
+         "Zakres parametru \"Współczynnik tarcia rura-grunt [-]\": \",\" nie jest liczbą."},
+        {"LE_KolumnyOd", ".",
+         "Zakres parametru \"Ciężar objętościowy płuczki [kN/m3]\": \".\" nie jest liczbą."},
+    };
+    for (const auto& c : cases) {
+        QLineEdit* e = range(c.field);
+        const QString before = e->text();
+        e->setText(QString::fromUtf8(c.text)); // as pasted: no key filter
+        QApplication::processEvents();
+        EXPECT_EQ(sw->statusLabel()->text().toStdString(), c.message) << c.field;
+        e->setText(before);
+        QApplication::processEvents();
+        EXPECT_TRUE(sw->statusLabel()->text().startsWith("Punkt projektowy")) << c.field;
+    }
 }
 
 TEST_F(SensitivityWindowTest, WritesCsvAndPngThroughTheSafePath) {

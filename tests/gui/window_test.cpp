@@ -62,7 +62,7 @@ TEST_F(MainWindowTest, OpensOnThePipePageWithTheDesignedControls) {
                            "Pom_Oprogramie"};
     for (const char* name : items)
         action(name);
-    EXPECT_EQ(action("P_Zakoncz")->text(), "Zakończ program");
+    EXPECT_EQ(action("P_Zakoncz")->text(), "Za&kończ program"); // with its access key
 }
 
 TEST_F(MainWindowTest, GroupBoxesStayCentredOnTheirPagesAfterAResize) {
@@ -321,10 +321,12 @@ TEST_F(MainWindowTest, AnsweringNoToClosingKeepsEverythingButTheActivationShowsT
         QTRY_VERIFY(box.isActiveWindow());
         box.hide();
     };
-    dialogs.answers = {false};
+    // The typed text is an unsaved change: the question is whether to save it, and Anuluj
+    // stays, as No to "Zamknąć program?" does.
+    dialogs.choices = {Answer::Cancel};
     action("P_Zakoncz")->trigger();
     ASSERT_EQ(dialogs.questions.size(), 1u);
-    EXPECT_EQ(dialogs.questions[0].first, "Zamknąć program?");
+    EXPECT_EQ(dialogs.questions[0].first, "Zapisać zmiany w projekcie?");
     EXPECT_EQ(dialogs.questions[0].second, "KRETOS");
     window.activateWindow();
     QTRY_VERIFY(window.isActiveWindow());
@@ -333,8 +335,22 @@ TEST_F(MainWindowTest, AnsweringNoToClosingKeepsEverythingButTheActivationShowsT
     EXPECT_EQ(text("LE_Traj_L"), "150");
 
     dialogs.whileAsking = nullptr;
+    dialogs.choices = {Answer::No};
+    action("P_Zakoncz")->trigger();
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(MainWindowTest, WithoutChangesZakonczProgramAsksWhetherToClose) {
+    showPage(2);
+    dialogs.answers = {false};
+    action("P_Zakoncz")->trigger();
+    ASSERT_EQ(dialogs.questions.size(), 1u);
+    EXPECT_EQ(dialogs.questions[0].first, "Zamknąć program?");
+    EXPECT_EQ(dialogs.questions[0].second, "KRETOS");
+    EXPECT_TRUE(window.isVisible());
     dialogs.answers = {true};
     action("P_Zakoncz")->trigger();
+    EXPECT_EQ(dialogs.questions.size(), 2u); // closing the window asks nothing more
     EXPECT_FALSE(window.isVisible());
 }
 

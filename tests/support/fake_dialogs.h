@@ -15,10 +15,13 @@ namespace kretos::testing {
 class FakeDialogs : public Dialogs {
 public:
     std::vector<std::string> messages;
-    std::vector<std::pair<std::string, std::string>> questions; // text, title
-    // Answers to the questions, front first; when none is left, answerYes.
+    std::vector<std::pair<std::string, std::string>> questions; // text, title, of both kinds
+    // Answers to the Yes/No questions, front first; when none is left, answerYes.
     std::deque<bool> answers;
     bool answerYes = false;
+    // Answers to the Yes/No/Cancel questions, front first; when none is left, choice.
+    std::deque<Answer> choices;
+    Answer choice = Answer::No;
     // Runs while a question is shown, as a modal box would take the window's activation.
     std::function<void()> whileAsking;
 
@@ -28,6 +31,7 @@ public:
     std::optional<std::string> nextFile;
     std::optional<std::string> openName, saveName;
     std::vector<std::string> documents; // opened with the desktop
+    bool documentOpens = true;          // what the desktop reports for each of them
 
     void message(const std::string& text) override { messages.push_back(text); }
     bool askYesNo(const std::string& text, const std::string& title) override {
@@ -36,6 +40,14 @@ public:
         if (answers.empty()) return answerYes;
         const bool a = answers.front();
         answers.pop_front();
+        return a;
+    }
+    Answer askYesNoCancel(const std::string& text, const std::string& title) override {
+        questions.emplace_back(text, title);
+        if (whileAsking) whileAsking();
+        if (choices.empty()) return choice;
+        const Answer a = choices.front();
+        choices.pop_front();
         return a;
     }
     std::optional<std::string> openFileName(const FileDialogRequest& r) override {
@@ -48,7 +60,10 @@ public:
         fileRequests.push_back(r);
         return nextFile ? std::exchange(nextFile, std::nullopt) : saveName;
     }
-    void openDocument(const std::string& path) override { documents.push_back(path); }
+    bool openDocument(const std::string& path) override {
+        documents.push_back(path);
+        return documentOpens;
+    }
 };
 
 } // namespace kretos::testing

@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # The installed Windows program in a real window, under Wine on Xvfb: the window is mapped
-# (the time from launch is printed), a value is typed into a field, both "OBLICZ" are pressed,
-# the report preview opens and closes, the project is saved into a folder with Polish letters,
-# the field is changed, the project is reopened and saved again: both files hold the typed
-# value and are the same. Screenshots go to the output folder.
+# (the time from launch is printed), a value is typed into a field, both "OBLICZ" are reached
+# with Tab and pressed from the keyboard, the report preview opens and closes, the project is
+# saved first under a bare name (the save dialog starts in the user's Documents folder, not in
+# the program's), then into a folder with Polish letters, the field is changed, "Otwórz projekt"
+# asks whether to save the change ("Nie"), and its dialog starts in that folder (the file is
+# opened by its bare name); the project is saved again: both files hold the typed value and are
+# the same. Alt+F4 with an unsaved change asks the question: Esc (Anuluj) keeps the program,
+# "Nie" ends it. Screenshots go to the output folder.
 # The report's installation force is checked against the Linux kretos-batch on the saved file.
 # Usage: window_test.sh <Windows path of kretos.exe> <output folder> <Linux kretos-batch>
 # Needs WINEPREFIX (with the program installed) and a running wineserver.
@@ -56,8 +60,6 @@ menu_report=(65 28)
 tab_pipe=(183 50)
 tab_stress=(442 50)
 field_dz=(875 408)
-compute_pipe=(885 705)
-compute_stress=(768 722)
 export_pdf=(1008 94)
 
 click() { xdotool mousemove "$1" "$2" click 1; sleep "${3:-0.7}"; }
@@ -136,13 +138,18 @@ start_program
 shot start
 
 # A value typed into the first field of "Dane wyjściowe" (the page the program opens on), then
-# "OBLICZ" there and on "Analiza naprężeń".
+# "OBLICZ" there and on "Analiza naprężeń", reached with Tab and pressed from the keyboard (the
+# report below needs both): Enter moved the focus to the second field; Tab goes on through the
+# wall and coating thicknesses, the yield strength, the radius rule and the soil list to
+# "OBLICZ". On the stress page Tab goes from its tab to "OBLICZ".
 xdotool key --window "$win" ctrl+a BackSpace 2 1 9 comma 1 Return
 sleep 0.5
-click "${compute_pipe[@]}"
+xdotool key --delay 150 Tab Tab Tab Tab Tab space
+sleep 0.7
 shot computed_pipe
 click "${tab_stress[@]}"
-click "${compute_stress[@]}"
+xdotool key --delay 150 Tab Return
+sleep 0.7
 shot computed_stress
 alive
 
@@ -159,38 +166,79 @@ xdotool key Escape
 wait_gone 'raportu$'
 activate "$win"
 
+# "Zapisz projekt" under a bare name: the dialog starts in the user's Documents folder, never
+# in the program's own folder (where a user may not write).
+bare="Start w Dokumentach $$.krt"
+menu_to "${menu_files[@]}" 2 '^Zapisz projekt jako' >/dev/null
+answer_dialog '^Zapisz projekt jako' "$bare"
+[ ! -e "$WINEPREFIX/drive_c/Program Files/KRETOS/$bare" ] \
+  || fail "the save dialog started in the program's folder"
+saved=$(find -L "$WINEPREFIX/drive_c/users" -maxdepth 3 -name "$bare" 2>/dev/null | head -n 1)
+[ -n "$saved" ] || fail "the project saved under a bare name is not in the user's folders"
+[ "$(basename "$(dirname "$saved")")" = Documents ] \
+  || fail "the save dialog started in $(dirname "$saved"), not in Documents"
+rm -f "$saved"
+echo "the save dialog started in Documents"
+# The title names the project.
+[ -n "$(window_named "^Start w Dokumentach $$\.krt .* KRETOS\$")" ] || fail "the title does not name the project"
+
 # "Zapisz projekt" into the folder with Polish letters.
 menu_to "${menu_files[@]}" 2 '^Zapisz projekt jako' >/dev/null
 answer_dialog '^Zapisz projekt jako' "$winfolder\\$first"
 [ -s "$folder/$first" ] || fail "the project was not saved to $folder/$first"
 
-# Another value in the field, then "Otwórz projekt" of the saved file brings the saved one back;
-# saved again, it is the same file.
+# Another value in the field: the title marks the unsaved change, and "Otwórz projekt" first
+# asks whether to save it ("Nie"); its dialog starts in the folder used last, so the saved file
+# is opened by its bare name and brings the saved value back; saved again, it is the same file.
 click "${tab_pipe[@]}"
 click "${field_dz[@]}" 0.3
 xdotool key --window "$win" ctrl+a BackSpace 3 0 0 comma 0 Return
 sleep 1
-menu_to "${menu_files[@]}" 1 '^Otwórz projekt$' >/dev/null
-answer_dialog '^Otwórz projekt$' "$winfolder\\$first"
+[ -n "$(window_named '^\*Przewiert pod Wisłą\.krt .* KRETOS$')" ] || fail "the title does not mark the change"
+question=$(menu_to "${menu_files[@]}" 1 '^KRETOS$')
+shot open_asks_to_save
+activate "$question"
+xdotool key n
+wait_gone '^KRETOS$'
+answer_dialog '^Otwórz projekt$' "$first"
 shot reopened
 menu_to "${menu_files[@]}" 2 '^Zapisz projekt jako' >/dev/null
 answer_dialog '^Zapisz projekt jako' "$winfolder\\$second"
 [ -s "$folder/$second" ] || fail "the reopened project was not saved"
 alive
 
-# Closing the window ends the program.
+# Alt+F4 with an unsaved change asks whether to save it: Esc (Anuluj) keeps the program and
+# the change, "Nie" ends it without saving.
+activate "$win"
+click "${tab_pipe[@]}"
+click "${field_dz[@]}" 0.3
+xdotool key --window "$win" ctrl+a BackSpace 3 2 3 comma 9 Return
+sleep 1
 activate "$win"
 xdotool key alt+F4
+question=$(wait_window '^KRETOS$')
+shot close_asks_to_save
+activate "$question"
+xdotool key Escape
+wait_gone '^KRETOS$'
+sleep 1
+alive
+activate "$win"
+xdotool key alt+F4
+question=$(wait_window '^KRETOS$')
+activate "$question"
+xdotool key n
 for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$app" 2>/dev/null && fail "the program did not end when its window was closed"
 app=
+cmp -s "$folder/$first" "$folder/$second" || fail "\"Nie\" saved the change"
 
 # A double click on a .krt file in Explorer: Windows opens it with the registered command,
 # which must open the project as "Otwórz projekt" does.
 start=$(date +%s%N)
 LC_ALL=pl_PL.UTF-8 wine start /wait /unix "$folder/$first" >>"$out/kretos.log" 2>&1 </dev/null &
 app=$!
-win=$(wait_window '^KRETOS$')
+win=$(wait_window "^$first .* KRETOS\$")
 sleep 2
 activate "$win"
 shot opened_by_file_type

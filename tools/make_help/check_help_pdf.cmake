@@ -50,7 +50,10 @@ set(phrases
   "Profil przewiertu i siły"
   "Profil przewiertu i siła instalacyjna"
   "Analiza wrażliwości siły instalacyjnej"
-  "Eksportuj CSV")
+  "Eksportuj CSV"
+  "Zapisać zmiany w projekcie?"
+  "Przejście Wisła.krt – KRETOS"
+  "Ctrl+O, Ctrl+S, F1")
 foreach(phrase IN LISTS phrases)
   string(FIND "${text}" "${phrase}" at)
   if(at EQUAL -1)

@@ -10,6 +10,7 @@
 #include "drawing/canvas.h"
 #include "input/number_format.h"
 #include "math/checked.h"
+#include "project/project_document.h"
 #include "sensitivity/sensitivity.h"
 #include "trajectory/obstacles.h"
 
@@ -24,6 +25,8 @@ struct App {
     WindowState w;
     Globals g;
     ObstacleList Przeszkody;
+    // The file the project was last saved to or opened from, and its unsaved changes.
+    ProjectDocument document;
     Dialogs* dialogs;
     // The ranges of the sensitivity analysis: kept while the program runs, never in a project.
     SensitivitySettings sensitivity;

@@ -13,6 +13,9 @@ struct FileDialogRequest {
     bool overwritePrompt = false;
 };
 
+// The answers to a question with Yes, No and Cancel ("Tak", "Nie", "Anuluj").
+enum class Answer { Yes, No, Cancel };
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -20,11 +23,14 @@ public:
     virtual void message(const std::string& text) = 0;
     // A warning question with Yes and No; true for Yes.
     virtual bool askYesNo(const std::string& text, const std::string& title) = 0;
+    // A question with Yes, No and Cancel; closing the box without a choice is Cancel.
+    virtual Answer askYesNoCancel(const std::string& text, const std::string& title) = 0;
     // nullopt when the user cancels.
     virtual std::optional<std::string> openFileName(const FileDialogRequest& request) = 0;
     virtual std::optional<std::string> saveFileName(const FileDialogRequest& request) = 0;
-    // Opens a document with the desktop's application for its type; failures are silent.
-    virtual void openDocument(const std::string& path) = 0;
+    // Opens a document with the desktop's application for its type; false when the system
+    // reports that it could not (no application for the type, for one).
+    virtual bool openDocument(const std::string& path) = 0;
 };
 
 // Answers nothing and records nothing: for headless use where no question can come up.
@@ -32,9 +38,12 @@ class NoDialogs : public Dialogs {
 public:
     void message(const std::string&) override {}
     bool askYesNo(const std::string&, const std::string&) override { return false; }
+    Answer askYesNoCancel(const std::string&, const std::string&) override {
+        return Answer::Cancel;
+    }
     std::optional<std::string> openFileName(const FileDialogRequest&) override { return {}; }
     std::optional<std::string> saveFileName(const FileDialogRequest&) override { return {}; }
-    void openDocument(const std::string&) override {}
+    bool openDocument(const std::string&) override { return false; }
 };
 
 } // namespace kretos

@@ -5,6 +5,8 @@
 #include "app/app.h"
 #include "app/bindings.h"
 #include "app/layout.h"
+#include "platform/platform.h"
+#include "project/project_document.h"
 #include "trajectory/trajectory.h"
 
 namespace kretos {
@@ -61,12 +63,21 @@ void Button1Click(App& app) {
     app.w.P_Oprogramie.visible = false;
 }
 
-bool Menu_Zakoncz(App& app) {
+bool Menu_Zakoncz(App& app, std::string_view programDir) {
+    // One question only: with unsaved changes, whether to save them replaces "Zamknąć program?".
+    if (app.document.modified) return settleUnsavedChanges(app, programDir);
     return app.dialogs->askYesNo("Zamknąć program?", "KRETOS");
 }
 
 void Menu_Pomoc_Obsluga(App& app, std::string_view programDir) {
-    app.dialogs->openDocument(std::string(programDir) + "/Pomoc/Pomoc.pdf");
+    const std::string path = std::string(programDir) + "/Pomoc/Pomoc.pdf";
+    if (app.dialogs->openDocument(path)) return;
+    const std::string file = platform::nativePath(path);
+    if (platform::pathKind(path) != platform::PathKind::RegularFile)
+        app.dialogs->message("Nie znaleziono pliku pomocy programu:\n" + file);
+    else
+        app.dialogs->message("Nie można otworzyć pliku pomocy programu:\n" + file +
+                             "\n\nSprawdź, czy zainstalowano program do przeglądania plików PDF.");
 }
 
 void onUpDownClick(App& app, std::string_view upDown, int step) {

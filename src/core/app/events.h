@@ -27,10 +27,11 @@ void Pom_OprogramieClick(App& app);
 void L_ZamknijOprogClick(App& app);
 void Button1Click(App& app);
 
-// "Zakończ program": true when the user confirms that the program ends.
-bool Menu_Zakoncz(App& app);
-// "Obsługa programu": opens Pomoc/Pomoc.pdf beside the executable. programDir without a
-// trailing separator.
+// "Zakończ program": true when the program may end. Asks "Zamknąć program?", or, with unsaved
+// changes, only whether to save them (programDir as for Menu_Zapisz).
+bool Menu_Zakoncz(App& app, std::string_view programDir = {});
+// "Obsługa programu": opens Pomoc/Pomoc.pdf beside the executable; when the system cannot
+// open it, says so naming the file. programDir without a trailing separator.
 void Menu_Pomoc_Obsluga(App& app, std::string_view programDir);
 
 // One arrow click on an up-down (UD_Traj_Hwe, UD_Traj_Hwy, UD_Traj_KatWe, UD_Traj_KatWy): its

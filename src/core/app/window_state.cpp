@@ -12,10 +12,11 @@ void resultField(Control& c, const char* caption) {
     c.tabStop = false;
 }
 
+// Lists, like every control the user works with, are in the Tab order, so that the keyboard
+// alone reaches them.
 void list(Control& c, std::vector<std::string> items, const char* caption = "") {
     c.items = std::move(items);
     c.itemIndex = 0;
-    c.tabStop = false;
     c.text = caption;
 }
 
@@ -87,7 +88,6 @@ WindowState::WindowState() {
          {"Piaski bardzo zagęszczone", "Piaski średnio zagęszczone", "Piaski o niskiej gęstości",
           "Iły spoiste", "Iły o średniej spoistości", "Iły o niskiej spoistości"});
     B_Obl_DNZ.text = "OBLICZ";
-    B_Obl_DNZ.tabStop = false;
     L_balastowanie.text = "Balastowanie:";
     list(CB_balast, {"nie", "tak"});
     L_cieczbalastujaca.text = "Ciecz balastująca:";
@@ -127,8 +127,6 @@ WindowState::WindowState() {
     B_NastepnaPrzesz.text = ">";
     B_NastepnaPrzesz.hint =
         "Przełącza pomiędzy  przeszkodami zlokalizowanymi na aktualnej pozycji suwaka";
-    for (Control* c : {&B_WprowadzPrzeszk, &B_UsunPrzeszk, &B_NastepnaPrzesz})
-        c->tabStop = false;
     L_OdlgOpis.text = "Odcinek L5+L4 - odległość od punktu F [m]:";
     L_ZaglPrzew.text = "Zagłębienie osi przewiertu od poziomu wejścia [m]:";
     L_ZaglPrzesz.text = "Zagłębienie przeszkody od poziomu wejścia [m]:";
@@ -140,7 +138,6 @@ WindowState::WindowState() {
     TrackBar1.minimum = 0;
     TrackBar1.maximum = 730;
     TrackBar1.position = 0;
-    TrackBar1.tabStop = false;
     // The picture sits 2 pixels left of the scroll box's edge; the marker stands over the
     // picture's column 42 + p, which is p + 40 in the scroll box (slider at 0 at start).
     Image1.geometry.left = -2;

@@ -72,6 +72,9 @@ bool replaceFile(const std::string& replacement, const std::string& target);
 // Makes `path` the current folder; false when it cannot be.
 bool setCurrentFolder(const std::string& path);
 
+// A path as the system writes it for its users (back slashes on Windows), for messages.
+std::string nativePath(std::string path);
+
 // The program's arguments (without the program's name) as UTF-8, whatever code page the system
 // passed them in.
 std::vector<std::string> commandLineArguments(int argc, char** argv);

@@ -153,6 +153,10 @@ bool setCurrentFolder(const std::string& path) {
     return ::chdir(path.c_str()) == 0;
 }
 
+std::string nativePath(std::string path) {
+    return path;
+}
+
 std::vector<std::string> commandLineArguments(int argc, char** argv) {
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i)

@@ -242,6 +242,11 @@ bool setCurrentFolder(const std::string& path) {
     return systemPath(path, wide) && ::SetCurrentDirectoryW(wide.c_str());
 }
 
+std::string nativePath(std::string path) {
+    std::replace(path.begin(), path.end(), '/', '\\');
+    return path;
+}
+
 std::vector<std::string> commandLineArguments(int argc, char** argv) {
     int count = 0;
     LPWSTR* wide = ::CommandLineToArgvW(::GetCommandLineW(), &count);

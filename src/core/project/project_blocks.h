@@ -24,6 +24,8 @@ struct App;
 struct ProjectBlock {
     std::string name;
     std::vector<std::string> lines;
+
+    bool operator==(const ProjectBlock&) const = default;
 };
 
 struct BlockKind {

@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "platform/platform.h"
+#include "project/project_document.h"
 #include "project/project_reader.h"
 #include "project/project_writer.h"
 
@@ -50,6 +51,10 @@ void openProject(App& app, const ProjectData& data) {
 }
 
 void Menu_Zapisz(App& app, std::string_view programDir) {
+    saveProjectAs(app, programDir);
+}
+
+bool saveProjectAs(App& app, std::string_view programDir) {
     FileDialogRequest request;
     request.title = "Zapisz projekt jako ...";
     request.filter = kProjectFilter;
@@ -57,15 +62,24 @@ void Menu_Zapisz(App& app, std::string_view programDir) {
     request.fileName = app.g.PlikProjektu;
     request.overwritePrompt = true;
     const auto path = app.dialogs->saveFileName(request);
-    if (!path) return;
+    if (!path) return false;
     app.g.PlikProjektu = *path;
+    return saveProject(app, *path, programDir);
+}
 
-    const SaveResult result = saveProjectFile(app, *path);
+bool saveProject(App& app, const std::string& path, std::string_view programDir) {
+    const SaveResult result = saveProjectFile(app, path);
     if (result != SaveResult::NotCreated) restoreProgramFolder(programDir);
-    if (result != SaveResult::Saved) app.dialogs->message("Błąd zapisu do pliku!");
+    if (result != SaveResult::Saved) {
+        app.dialogs->message("Błąd zapisu do pliku!");
+        return false;
+    }
+    markStored(app, path);
+    return true;
 }
 
 void Menu_Otworz(App& app, std::string_view programDir) {
+    if (!settleUnsavedChanges(app, programDir)) return;
     FileDialogRequest request;
     request.title = "Otwórz projekt";
     request.filter = kProjectFilter;
@@ -85,6 +99,7 @@ void openProjectFile(App& app, const std::string& path, std::string_view program
         return;
     }
     openProject(app, result.data);
+    markStored(app, path);
 }
 
 } // namespace kretos

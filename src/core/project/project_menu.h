@@ -15,7 +15,16 @@ inline constexpr const char* kProjectExtension = "krt";
 // the program's own folder, made current again afterwards; empty leaves the folder alone.
 void Menu_Zapisz(App& app, std::string_view programDir = {});
 
-// Asks for a file name and opens that project. The file is read and checked whole first: a
+// What "Zapisz projekt" does; true when the project was saved (not when the dialog was
+// cancelled or the save failed).
+bool saveProjectAs(App& app, std::string_view programDir = {});
+
+// Saves the project to path without a dialog; a failure is told with "Błąd zapisu do pliku!".
+// True when it was saved: path is then the project's file and nothing is left unsaved.
+bool saveProject(App& app, const std::string& path, std::string_view programDir = {});
+
+// With unsaved changes, first the question whether to save them (Cancel ends it here); then
+// asks for a file name and opens that project. The file is read and checked whole first: a
 // file that cannot be opened or read changes nothing in the window.
 void Menu_Otworz(App& app, std::string_view programDir = {});
 

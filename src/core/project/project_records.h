@@ -40,12 +40,16 @@ struct RecordValue {
     std::string text;               // Text
     int number = 0;                 // ItemIndex, Position
     bool flag = false;              // Checked, Enabled
+
+    bool operator==(const RecordValue&) const = default;
 };
 
 struct ProjectData {
     std::array<RecordValue, kRecordCount> records;
     std::vector<Obstacle> obstacles; // the Obstacles record
     std::vector<ProjectBlock> blocks; // appended after the records, in blockKinds() order
+
+    bool operator==(const ProjectData&) const = default;
 };
 
 // What the file stores, taken from the window's state, the obstacle list and the data of the

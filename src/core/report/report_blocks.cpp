@@ -57,7 +57,7 @@ const std::vector<std::string>& resultsBlockLines() {
         "Minimalny promień gięcia rury |m|: [mpg]",
         "Promień gięcia rury na odcinku BC |m|: [pgwe]",
         "Promień gięcia rury na odcinku DE |m|: [pgwy]",
-        "Maksymalne naprężenie zginające |kPa|: [Nzmax]",
+        "Maksymalne naprężenie zginające |MPa|: [Nzmax]",
         "Dopuszczalne naprężenie zginające rury |MPa|: [Nzdop]",
         "Długość odcinka krzywoliniowego BC |m| L2 = [L2]",
         "Długość odcinka prostoliniowego CD |m| L3 = [L3]",

@@ -10,6 +10,8 @@ struct Obstacle {
     double odleg = 0.0;    // m, horizontal distance from F, as entered
     double wybrana = 0.0;  // 1.0 when last shown by ">" at its station
     double usunieta = 0.0; // 1.0 when deleted; the entry stays in the list
+
+    bool operator==(const Obstacle&) const = default;
 };
 
 // Never empty: it starts with one all-zero entry, which the first added obstacle overwrites.

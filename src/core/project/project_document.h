@@ -1,0 +1,46 @@
+#pragma once
+// The project in the window as a document: the file it was last saved to or opened from, and
+// whether its inputs have changed since then (or since the program started), so that unsaved
+// work is never set aside without a question.
+#include <string>
+#include <string_view>
+
+#include "project/project_records.h"
+
+namespace kretos {
+struct App;
+
+struct ProjectDocument {
+    std::string file;   // the file of the last save or open that succeeded; empty before
+    ProjectData stored; // what the project file holds (or held at the start)
+    bool modified = false;
+};
+
+// The window's inputs as they are now are the document as stored: after a save or an open
+// that succeeded (file names the file) and at the start (file empty).
+void markStored(App& app, std::string file);
+
+// An event runs in three steps: what the user typed or picked is taken into the state, the
+// handler runs, the state goes back to the widgets. After the first step any difference from
+// what is stored is the user's change.
+void noteUserInput(App& app);
+// After the handler. A handler the user ran (a click, a field left, a step, a menu command)
+// may change the project; one the window runs by itself (a resize, the activation, a page
+// shown) only fills in or rewrites what the program proposes (the cover of the stress page),
+// which is no change of the user's and so becomes part of what is stored.
+void noteEventDone(App& app, bool ranByUser);
+
+// The window's title: "KRETOS" before any save or open, then the project file's name,
+// "Przejście Wisła.krt – KRETOS", with "*" before the name while there are unsaved changes.
+std::string windowCaption(const App& app);
+
+// Before the project in the window is set aside (the program ends, another project is opened):
+// with unsaved changes asks "Zapisać zmiany w projekcie?" naming the file, with Yes (save, asking
+// for a name when there is no file yet), No (let them go) and Cancel. True when the caller may
+// go on: there were no changes, they were saved, or the user let them go.
+bool settleUnsavedChanges(App& app, std::string_view programDir);
+
+// The question itself, for the document's file (empty before any save or open).
+std::string unsavedChangesQuestion(const std::string& file);
+
+} // namespace kretos
