@@ -12,6 +12,7 @@
 #include "math/checked.h"
 #include "sensitivity/sensitivity.h"
 #include "trajectory/obstacles.h"
+#include "variants/variants.h"
 
 namespace kretos {
 
@@ -27,6 +28,8 @@ struct App {
     Dialogs* dialogs;
     // The ranges of the sensitivity analysis: kept while the program runs, never in a project.
     SensitivitySettings sensitivity;
+    // The variants of "Porównanie wariantów": kept while the program runs, never in a project.
+    VariantList variants;
     bool firstActivationDone = false;
     // What PageControl1's tabs and frame take from its size (design: 977 x 600 gives pages of
     // 969 x 571). The gui replaces it with what its own tab widget takes.

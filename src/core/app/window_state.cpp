@@ -2,6 +2,7 @@
 
 #include "input/field_table.h"
 #include "report/report_blocks.h"
+#include "variants/variants.h"
 
 namespace kretos {
 namespace {
@@ -185,10 +186,10 @@ WindowState::WindowState() {
 
     // Report configuration panel: its place is set when it is shown. The choices live only
     // here, never in a project file.
-    // The fourth section, "Profil przewiertu i siły", and the fifth, "Analiza wrażliwości", add
-    // one row of 24 px each to the sections' group box; the buttons below it and the panel's
-    // height move by the same amount.
-    constexpr int profileRow = 2 * 24;
+    // The fourth section, "Profil przewiertu i siły", the fifth, "Analiza wrażliwości", and the
+    // sixth, "Porównanie wariantów", add one row of 24 px each to the sections' group box; the
+    // buttons below it and the panel's height move by the same amount.
+    constexpr int profileRow = 3 * 24;
     box(P_SkladRaport, 0, 0, 272, 329 + profileRow);
     P_SkladRaport.visible = false;
     box(L_OknoCaptSkladRap, 0, 0, 268, 31, "Konfiguracja raportu");
@@ -210,6 +211,11 @@ WindowState::WindowState() {
     CB_ProfilSily.checked = false;
     box(CB_AnalizaWrazliwosci, 28, 106, 150, 20, "Analiza wrażliwości");
     CB_AnalizaWrazliwosci.checked = false;
+    // Enabled only while the comparison holds two variants or more (updateComparisonBox).
+    box(CB_PorownanieWariantow, 28, 130, 150, 20, "Porównanie wariantów");
+    CB_PorownanieWariantow.checked = false;
+    CB_PorownanieWariantow.enabled = false;
+    CB_PorownanieWariantow.hint = kComparisonBoxDisabledHint;
     box(B_ZatwierdzSkladRap, 23, 286 + profileRow, 97, 25, "Wyjdź");
     box(B_GenerRaport, 150, 286 + profileRow, 97, 25, "Generuj Raport");
 }

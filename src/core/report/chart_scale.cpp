@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "drawing/text_width.h"
 #include "input/number_format.h"
@@ -52,6 +53,12 @@ int ChartPlot::X(double v) const {
 
 int ChartPlot::Y(double v) const {
     return bottom - drawing::px((v - y.first) / (y.last - y.first) * (bottom - top));
+}
+
+Rgb seriesColor(size_t index) {
+    static constexpr Rgb kSeries[] = {{0, 0, 0},    {0, 70, 160},   {170, 30, 30},
+                                      {0, 120, 50}, {120, 60, 150}, {150, 100, 0}};
+    return kSeries[index % std::size(kSeries)];
 }
 
 std::string tickText(double v, double step, const FormatSettings& fs) {

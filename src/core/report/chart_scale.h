@@ -1,6 +1,7 @@
 #pragma once
 // Round steps for the axes and scale bars of the report's pictures, and the plot frame, grid and
 // axes the charts share.
+#include <cstddef>
 #include <string>
 
 #include "drawing/canvas.h"
@@ -30,6 +31,10 @@ struct ChartPlot {
     int X(double v) const;
     int Y(double v) const;
 };
+
+// The colour of a chart's line number `index` (they repeat after six); with their own markers
+// or dashes the lines stay apart in black and white.
+Rgb seriesColor(size_t index);
 
 // The number of a tick with as many decimals as its step needs (never "-0").
 std::string tickText(double v, double step, const FormatSettings& fs);

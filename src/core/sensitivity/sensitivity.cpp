@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "app/app.h"
+#include "input/csv.h"
 #include "math/errors.h"
 #include "stress/allowable_bending.h"
 #include "stress/impossible_inputs.h"
@@ -20,13 +21,6 @@ constexpr const char* kTrajectoryOk = "Trajektoria prawidłowa!";
 constexpr const char* kStressOk = "Prawidłowo - naprężenia mniejsze od dopuszczalnych!";
 // Above this share of a limit a passing cell is marked as close to it.
 constexpr double kNearLimit = 0.9;
-
-// Message boxes a handler shows on the copy are kept: one stops the cell.
-class RecordingDialogs : public NoDialogs {
-public:
-    std::vector<std::string> messages;
-    void message(const std::string& text) override { messages.push_back(text); }
-};
 
 // The window's input field of a parameter.
 Control WindowState::*fieldMember(SensitivityParameter p) {
@@ -293,35 +287,11 @@ std::string stressVerdictWord(const SensitivityCell& cell) {
     }
 }
 
-namespace {
-
-// A CSV field: quoted when it holds the separator, a quote or a line end.
-std::string csvField(const std::string& text) {
-    if (text.find_first_of(";\"\r\n") == std::string::npos) return text;
-    std::string quoted = "\"";
-    for (char ch : text) {
-        if (ch == '"') quoted += '"';
-        quoted += ch;
-    }
-    return quoted + "\"";
-}
-
-std::string csvNumber(double value, int decimals, const FormatSettings& fs) {
-    if (!std::isfinite(value)) return "";
-    return formatNumber(value, decimals, fs);
-}
-
-} // namespace
-
 std::string sensitivityCsv(const SensitivityResult& result, const FormatSettings& fs) {
     const SensitivitySettings& s = result.settings;
-    std::string out = "\xEF\xBB\xBF";
+    std::string out = kCsvByteOrderMark;
     const auto line = [&out](const std::vector<std::string>& fields) {
-        for (size_t i = 0; i < fields.size(); ++i) {
-            if (i) out += ';';
-            out += csvField(fields[i]);
-        }
-        out += "\r\n";
+        appendCsvLine(out, fields);
     };
     line({parameterInfo(s.rows.parameter).caption, parameterInfo(s.columns.parameter).caption,
           "Balastowanie", "Siła instalacyjna Tf [kN]", "Dopuszczalna siła instalacyjna DSC [kN]",

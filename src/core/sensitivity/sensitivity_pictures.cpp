@@ -22,9 +22,6 @@ constexpr int kTitlePx = 13; // a 10-point font at 96 dpi
 constexpr int kLabelPx = 11; // an 8-point font
 constexpr int kCellPx = 10;
 
-// Line colours; with the markers and dashes below each line stays apart in black and white.
-constexpr std::array<Rgb, 6> kSeries = {
-    {{0, 0, 0}, {0, 70, 160}, {170, 30, 30}, {0, 120, 50}, {120, 60, 150}, {150, 100, 0}}};
 constexpr int kMarkers = 7;
 
 using Plot = ChartPlot;
@@ -79,7 +76,7 @@ void marker(Canvas& c, int kind, int x, int y) {
 }
 
 void seriesPen(Canvas& c, size_t index) {
-    const Rgb color = kSeries[index % kSeries.size()];
+    const Rgb color = seriesColor(index);
     c.penColor(color);
     c.brushColor(color);
     c.penWidth(index / kMarkers % 2 == 0 ? 2 : 1);
