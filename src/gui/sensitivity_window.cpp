@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -12,7 +11,6 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -23,6 +21,7 @@
 #include "input/field_input.h"
 #include "input/field_table.h"
 #include "math/errors.h"
+#include "save_file.h"
 #include "sensitivity/sensitivity_pictures.h"
 
 namespace kretos::gui {
@@ -74,20 +73,6 @@ public:
 
 QString qs(const std::string& s) {
     return QString::fromStdString(s);
-}
-
-// Writes the bytes through a temporary file that replaces path only when complete; a name that
-// exists but is no regular file (a folder, a device, a pipe) is never written.
-bool writeFileSafely(const QString& path, const QByteArray& bytes) {
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile()) return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
 }
 
 // The range fields take what the program's numeric fields take: digits, one decimal

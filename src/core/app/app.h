@@ -12,7 +12,7 @@
 #include "math/checked.h"
 #include "sensitivity/sensitivity.h"
 #include "trajectory/obstacles.h"
-#include "variants/variants.h"
+#include "variants/variant_list.h"
 
 namespace kretos {
 
