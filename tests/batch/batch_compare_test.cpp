@@ -68,18 +68,22 @@ TEST_F(BatchCompare, EachColumnIsTheSingleProjectRun) {
     const QStringList files = {
         project("Podstawowy.krt",
                 {{&W::LE_Dz, "323,9"}, {&W::LE_GrS, "7,1"}, {&W::LE_Traj_L, "260,0"}}),
-        project("Głębszy.krt", {{&W::LE_Dz, "323,9"}, {&W::LE_GrS, "7,1"},
-                                {&W::LE_Traj_L, "260,0"}, {&W::LE_Traj_Hwe, "15,0"},
-                                {&W::LE_Traj_Hwy, "14,0"}, {&W::LE_WysokGrunt, "8,0"}}),
-        project("Balast.krt", {{&W::LE_Dz, "323,9"}, {&W::LE_GrS, "10,0"}, {&W::LE_Traj_L, "300,0"}},
-                1),
+        project("Głębszy.krt", {{&W::LE_Dz, "323,9"},
+                                {&W::LE_GrS, "7,1"},
+                                {&W::LE_Traj_L, "260,0"},
+                                {&W::LE_Traj_Hwe, "15,0"},
+                                {&W::LE_Traj_Hwy, "14,0"},
+                                {&W::LE_WysokGrunt, "8,0"}}),
+        project("Balast.krt",
+                {{&W::LE_Dz, "323,9"}, {&W::LE_GrS, "10,0"}, {&W::LE_Traj_L, "300,0"}}, 1),
         project("Zepsuty.krt", {{&W::LE_SMYS, "x290"}}),
     };
     QStringList args = {"--format", "json", "--decimal", ",", "--compare"};
     args += files;
     const BatchRun all = run(args);
     ASSERT_EQ(all.code, 0) << all.err.toStdString();
-    const QJsonObject comparison = QJsonDocument::fromJson(all.out).object()["porownanie"].toObject();
+    const QJsonObject comparison =
+        QJsonDocument::fromJson(all.out).object()["porownanie"].toObject();
     const QJsonArray variants = comparison["warianty"].toArray();
     ASSERT_EQ(variants.size(), 4);
     EXPECT_EQ(variants[1].toObject()["nazwa"].toString(), "Głębszy");
@@ -87,10 +91,11 @@ TEST_F(BatchCompare, EachColumnIsTheSingleProjectRun) {
     const QJsonArray rows = comparison["wiersze"].toArray();
 
     const std::pair<const char*, const char*> numbers[] = {
-        {"L", "LE_Traj_L"},       {"L2", "LE_Traj_L2"},      {"L3", "LE_Traj_L3"},
-        {"L4", "LE_Traj_L4"},     {"pgwe", "LE_Traj_Rwe"},   {"pgwy", "LE_Traj_Rwy"},
-        {"mpg", "LE_Traj_MinR"},  {"Tf", "LE_SilaCiagn"},    {"DSC", "LE_DopSilaCiagn"},
-        {"przykrycie", "LE_WysokGrunt"}};
+        {"L", "LE_Traj_L"},         {"L2", "LE_Traj_L2"},
+        {"L3", "LE_Traj_L3"},       {"L4", "LE_Traj_L4"},
+        {"pgwe", "LE_Traj_Rwe"},    {"pgwy", "LE_Traj_Rwy"},
+        {"mpg", "LE_Traj_MinR"},    {"Tf", "LE_SilaCiagn"},
+        {"DSC", "LE_DopSilaCiagn"}, {"przykrycie", "LE_WysokGrunt"}};
     for (int i = 0; i < files.size(); ++i) {
         const BatchRun single = run({"--format", "json", "--decimal", ",", files[i]});
         const QJsonObject root = QJsonDocument::fromJson(single.out).object();
@@ -121,11 +126,13 @@ TEST_F(BatchCompare, EachColumnIsTheSingleProjectRun) {
         EXPECT_EQ(rowByKey(rows, "stan_naprezen")["wartosci"].toArray()[i].toString(),
                   root["statusy"].toObject()["naprezenia"].toString());
         for (const QString point : {"B", "C", "D", "E"}) {
-            const double rz = fields["LE_NaprLaczRZ" + point].toString().replace(',', '.').toDouble();
+            const double rz =
+                fields["LE_NaprLaczRZ" + point].toString().replace(',', '.').toDouble();
             const double rzo =
                 fields["LE_NaprLaczRZO" + point].toString().replace(',', '.').toDouble();
-            EXPECT_DOUBLE_EQ(rowByKey(rows, "kryterium_" + point)["wartosci"].toArray()[i].toDouble(),
-                             std::max(rz, rzo));
+            EXPECT_DOUBLE_EQ(
+                rowByKey(rows, "kryterium_" + point)["wartosci"].toArray()[i].toDouble(),
+                std::max(rz, rzo));
         }
     }
     // Marks: an index or null, never the stopped project.
@@ -161,7 +168,7 @@ TEST_F(BatchCompare, AnUnreadableProjectStopsEverythingAndWritesNothing) {
     const QString missing = dir.filePath("Nie ma.krt");
     const QString pdf = dir.filePath("raport.pdf");
     for (const bool json : {false, true}) {
-        QStringList args = {"--compare", a, missing, "--report", pdf, "--report-sections",
+        QStringList args = {"--compare",      a, missing, "--report", pdf, "--report-sections",
                             "dane,porownanie"};
         if (json) args += {"--format", "json"};
         const BatchRun r = run(args);

@@ -66,12 +66,20 @@ TEST(Variants, EachColumnIsWhatTheWindowShows) {
         bool ownCover;
     } cases[] = {
         {{{&W::LE_Dz, "323,9"}, {&W::LE_GrS, "7,1"}, {&W::LE_Traj_L, "260,0"}}, 0, false},
-        {{{&W::LE_Dz, "323,9"}, {&W::LE_GrS, "7,1"}, {&W::LE_Traj_L, "260,0"},
-          {&W::LE_Traj_Hwe, "15,0"}, {&W::LE_Traj_Hwy, "14,0"}, {&W::LE_WysokGrunt, "6,5"}},
-         0, true},
-        {{{&W::LE_Dz, "323,9"}, {&W::LE_GrS, "10,0"}, {&W::LE_Traj_L, "300,0"},
+        {{{&W::LE_Dz, "323,9"},
+          {&W::LE_GrS, "7,1"},
+          {&W::LE_Traj_L, "260,0"},
+          {&W::LE_Traj_Hwe, "15,0"},
+          {&W::LE_Traj_Hwy, "14,0"},
+          {&W::LE_WysokGrunt, "6,5"}},
+         0,
+         true},
+        {{{&W::LE_Dz, "323,9"},
+          {&W::LE_GrS, "10,0"},
+          {&W::LE_Traj_L, "300,0"},
           {&W::LE_Traj_alfa, "10,0"}},
-         1, false},
+         1,
+         false},
     };
     std::vector<Variant> variants;
     std::vector<std::unique_ptr<App>> windows;
@@ -86,13 +94,20 @@ TEST(Variants, EachColumnIsWhatTheWindowShows) {
         windows.push_back(std::move(app));
     }
     const Comparison comparison = compareVariants(variants, FormatSettings{});
-    const std::pair<const char*, Control W::*> fields[] = {
-        {"L", &W::LE_Traj_L},          {"L1", &W::LE_prostyL1},     {"L2", &W::LE_Traj_L2},
-        {"L3", &W::LE_Traj_L3},        {"L4", &W::LE_Traj_L4},      {"L5", &W::LE_prostyL5},
-        {"pgwe", &W::LE_Traj_Rwe},     {"pgwy", &W::LE_Traj_Rwy},   {"mpg", &W::LE_Traj_MinR},
-        {"Tf", &W::LE_SilaCiagn},      {"DSC", &W::LE_DopSilaCiagn},
-        {"przykrycie", &W::LE_WysokGrunt}, {"stan_trajektorii", &W::LE_Traj_Status},
-        {"stan_naprezen", &W::LE_Naprez_Status}};
+    const std::pair<const char*, Control W::*> fields[] = {{"L", &W::LE_Traj_L},
+                                                           {"L1", &W::LE_prostyL1},
+                                                           {"L2", &W::LE_Traj_L2},
+                                                           {"L3", &W::LE_Traj_L3},
+                                                           {"L4", &W::LE_Traj_L4},
+                                                           {"L5", &W::LE_prostyL5},
+                                                           {"pgwe", &W::LE_Traj_Rwe},
+                                                           {"pgwy", &W::LE_Traj_Rwy},
+                                                           {"mpg", &W::LE_Traj_MinR},
+                                                           {"Tf", &W::LE_SilaCiagn},
+                                                           {"DSC", &W::LE_DopSilaCiagn},
+                                                           {"przykrycie", &W::LE_WysokGrunt},
+                                                           {"stan_trajektorii", &W::LE_Traj_Status},
+                                                           {"stan_naprezen", &W::LE_Naprez_Status}};
     for (size_t v = 0; v < variants.size(); ++v) {
         const App& window = *windows[v];
         ASSERT_FALSE(comparison.outcomes[v].stopped) << *comparison.outcomes[v].stopped;
@@ -104,9 +119,9 @@ TEST(Variants, EachColumnIsWhatTheWindowShows) {
         const Control* rzo[] = {&window.w.LE_NaprLaczRZOB, &window.w.LE_NaprLaczRZOC,
                                 &window.w.LE_NaprLaczRZOD, &window.w.LE_NaprLaczRZOE};
         for (int p = 0; p < 4; ++p)
-            EXPECT_EQ(rowOf(comparison, std::string("kryterium_") + "BCDE"[p]).texts[v],
-                      formatNumber(std::max(window.num(*rz[p]), window.num(*rzo[p])), 4,
-                                   window.fmt));
+            EXPECT_EQ(
+                rowOf(comparison, std::string("kryterium_") + "BCDE"[p]).texts[v],
+                formatNumber(std::max(window.num(*rz[p]), window.num(*rzo[p])), 4, window.fmt));
         // Along the axis: arcs and DC, then with the straights BA and FE.
         const Globals& g = window.g;
         EXPECT_NEAR(comparison.outcomes[v].bore, g.lCB + g.L3 + g.lED, 1e-9);
@@ -126,7 +141,8 @@ TEST(Variants, EachColumnIsWhatTheWindowShows) {
 TEST(Variants, MostFavourableMarksFollowTheirRules) {
     const Variant base = variantWith("Podstawowy", {});
     const Variant thick = variantWith("Grubsza ścianka", {{&W::LE_GrS, "8,0"}});
-    const Variant deep = variantWith("Głębszy", {{&W::LE_Traj_Hwe, "16,0"}, {&W::LE_Traj_Hwy, "14,0"}});
+    const Variant deep =
+        variantWith("Głębszy", {{&W::LE_Traj_Hwe, "16,0"}, {&W::LE_Traj_Hwy, "14,0"}});
     // The thickest wall of all, but with a Poisson ratio no steel has: no verdict, no mark.
     const Variant impossible =
         variantWith("Niemożliwy", {{&W::LE_GrS, "12,0"}, {&W::LE_WspPoissona, "0,7"}});
@@ -136,13 +152,11 @@ TEST(Variants, MostFavourableMarksFollowTheirRules) {
     struct Case {
         const char* key;
         ComparisonRow::Better rule;
-    } cases[] = {{"Tf", ComparisonRow::Better::Lowest},
-                 {"DSC", ComparisonRow::Better::Highest},
-                 {"Tf/DSC", ComparisonRow::Better::Lowest},
-                 {"kryterium_C", ComparisonRow::Better::Lowest},
-                 {"rura", ComparisonRow::Better::Lowest},
-                 {"przykrycie", ComparisonRow::Better::Highest},
-                 {"pgwe", ComparisonRow::Better::Highest}};
+    } cases[] = {
+        {"Tf", ComparisonRow::Better::Lowest},     {"DSC", ComparisonRow::Better::Highest},
+        {"Tf/DSC", ComparisonRow::Better::Lowest}, {"kryterium_C", ComparisonRow::Better::Lowest},
+        {"rura", ComparisonRow::Better::Lowest},   {"przykrycie", ComparisonRow::Better::Highest},
+        {"pgwe", ComparisonRow::Better::Highest}};
     for (const Case& k : cases) {
         const ComparisonRow& row = rowOf(c, k.key);
         EXPECT_EQ(row.better, k.rule) << k.key;
@@ -227,9 +241,9 @@ TEST(Variants, TheReportBoxNeedsTwoVariants) {
 }
 
 TEST(Variants, CsvFollowsTheSensitivityConventions) {
-    const Comparison c = compareVariants(
-        {variantWith("A; pierwszy", {}), variantWith("B", {{&W::LE_GrS, "7,1"}})},
-        FormatSettings{",", ""});
+    const Comparison c =
+        compareVariants({variantWith("A; pierwszy", {}), variantWith("B", {{&W::LE_GrS, "7,1"}})},
+                        FormatSettings{",", ""});
     const std::string csv = comparisonCsv(c, FormatSettings{",", ""});
     ASSERT_EQ(csv.rfind("\xEF\xBB\xBF", 0), 0u);
     const std::string header = csv.substr(3, csv.find("\r\n") - 3);

@@ -81,11 +81,13 @@ TEST_F(VariantsWindowTest, ColumnsAreWhatThePagesShow) {
     EXPECT_TRUE(reportBox()->toolTip().contains("Porównanie wariantów"));
 
     // The window's own variant shows exactly the pages' texts.
-    const std::pair<const char*, const char*> shown[] = {
-        {"Tf", "LE_SilaCiagn"},          {"DSC", "LE_DopSilaCiagn"},
-        {"L2", "LE_Traj_L2"},            {"pgwy", "LE_Traj_Rwy"},
-        {"przykrycie", "LE_WysokGrunt"}, {"stan_trajektorii", "LE_Traj_Status"},
-        {"stan_naprezen", "LE_Naprez_Status"}};
+    const std::pair<const char*, const char*> shown[] = {{"Tf", "LE_SilaCiagn"},
+                                                         {"DSC", "LE_DopSilaCiagn"},
+                                                         {"L2", "LE_Traj_L2"},
+                                                         {"pgwy", "LE_Traj_Rwy"},
+                                                         {"przykrycie", "LE_WysokGrunt"},
+                                                         {"stan_trajektorii", "LE_Traj_Status"},
+                                                         {"stan_naprezen", "LE_Naprez_Status"}};
     for (const auto& [key, field] : shown)
         EXPECT_EQ(cell(key, 0), text(field)) << key;
     EXPECT_EQ(vw->table()->horizontalHeaderItem(2)->text(), "Grubsza ścianka");

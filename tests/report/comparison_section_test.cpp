@@ -50,8 +50,8 @@ TEST_F(ComparisonSectionReport, AddsItsPageWithTheTableAndTheAxes) {
     const QString pdf = dir.filePath("porownanie.pdf");
     ASSERT_EQ(writePdfFile(doc, pdf), std::nullopt);
     QProcess p;
-    p.start("pdftotext", {"-enc", "UTF-8", "-f", QString::number(without.pageCount() + 1), pdf,
-                          "-"});
+    p.start("pdftotext",
+            {"-enc", "UTF-8", "-f", QString::number(without.pageCount() + 1), pdf, "-"});
     ASSERT_TRUE(p.waitForFinished(60000));
     const QString text = QString::fromUtf8(p.readAllStandardOutput());
     ASSERT_FALSE(text.isEmpty()) << "pdftotext failed";
