@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyledItemDelegate>
@@ -428,30 +427,16 @@ std::optional<std::string> SensitivityWindow::exportName(const char* title, cons
         app_.dialogs->message(result_.error);
         return std::nullopt;
     }
-    FileDialogRequest request;
-    request.title = title;
-    request.filter = filter;
-    request.defaultExtension = extension;
-    request.fileName = std::string("analiza_wrazliwosci.") + extension;
-    request.overwritePrompt = true;
-    return app_.dialogs->saveFileName(request);
+    return askExportName(*app_.dialogs, title, filter, extension,
+                         std::string("analiza_wrazliwosci.") + extension);
 }
 
 bool SensitivityWindow::exportCsv() {
     const std::optional<std::string> name =
         exportName("Eksportuj CSV", "Plik CSV (średnik)|*.csv", "csv");
     if (!name) return false;
-    // Numbers with the decimal separator of the user's regional settings, as a spreadsheet
-    // there reads them; ';' between fields, so a decimal comma needs no quoting.
-    FormatSettings regional;
-    regional.decimalSeparator = QLocale::system().decimalPoint().toStdString();
-    regional.thousandsSeparator.clear();
-    const std::string csv = sensitivityCsv(result_, regional);
-    if (!writeFileSafely(qs(*name), QByteArray::fromStdString(csv))) {
-        app_.dialogs->message("Nie można zapisać pliku " + *name);
-        return false;
-    }
-    return true;
+    return writeExport(*app_.dialogs, *name,
+                       QByteArray::fromStdString(sensitivityCsv(result_, regionalCsvFormat())));
 }
 
 bool SensitivityWindow::savePng() {

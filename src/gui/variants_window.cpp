@@ -6,7 +6,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
-#include <QLocale>
 #include <QPainter>
 #include <QPushButton>
 #include <QSplitter>
@@ -373,38 +372,18 @@ void VariantsWindow::restoreSelected() {
     run_([this, variant] { restoreVariant(app_, variant); });
 }
 
-std::optional<std::string> VariantsWindow::askSaveName(const char* title, const char* filter,
-                                                       const char* extension,
-                                                       const std::string& proposed) {
-    FileDialogRequest request;
-    request.title = title;
-    request.filter = filter;
-    request.defaultExtension = extension;
-    request.fileName = proposed;
-    request.overwritePrompt = true;
-    return app_.dialogs->saveFileName(request);
-}
-
 bool VariantsWindow::exportCsv() {
     const std::optional<std::string> name =
-        askSaveName("Eksportuj CSV", "Plik CSV (średnik)|*.csv", "csv", "porownanie_wariantow.csv");
+        askExportName(*app_.dialogs, "Eksportuj CSV", "Plik CSV (średnik)|*.csv", "csv",
+                      "porownanie_wariantow.csv");
     if (!name) return false;
-    // Numbers with the decimal separator of the user's regional settings, as a spreadsheet
-    // there reads them, without grouping, like the sensitivity analysis writes them.
-    FormatSettings regional;
-    regional.decimalSeparator = QLocale::system().decimalPoint().toStdString();
-    regional.thousandsSeparator.clear();
-    const std::string csv = comparisonCsv(comparison_, regional);
-    if (!writeFileSafely(qs(*name), QByteArray::fromStdString(csv))) {
-        app_.dialogs->message("Nie można zapisać pliku " + *name);
-        return false;
-    }
-    return true;
+    return writeExport(*app_.dialogs, *name,
+                       QByteArray::fromStdString(comparisonCsv(comparison_, regionalCsvFormat())));
 }
 
 bool VariantsWindow::savePng() {
-    const std::optional<std::string> name =
-        askSaveName("Zapisz rysunek PNG", "Obraz PNG|*.png", "png", "porownanie_wariantow.png");
+    const std::optional<std::string> name = askExportName(
+        *app_.dialogs, "Zapisz rysunek PNG", "Obraz PNG|*.png", "png", "porownanie_wariantow.png");
     if (!name) return false;
     const Canvas picture = variantAxesPicture(comparison_, app_.fmt, kPngWidth, kPngPlotHeight);
     if (!render::writeCanvasPng(picture, qs(*name), 2.0)) {
@@ -415,15 +394,12 @@ bool VariantsWindow::savePng() {
 }
 
 bool VariantsWindow::saveSet() {
-    const std::optional<std::string> name = askSaveName(
-        "Zapisz zestaw wariantów", kVariantSetFilter, kVariantSetExtension, "warianty.kwz");
+    const std::optional<std::string> name =
+        askExportName(*app_.dialogs, "Zapisz zestaw wariantów", kVariantSetFilter,
+                      kVariantSetExtension, "warianty.kwz");
     if (!name) return false;
-    const std::string text = variantSetText(app_.variants.variants, *name);
-    if (!writeFileSafely(qs(*name), QByteArray::fromStdString(text))) {
-        app_.dialogs->message("Nie można zapisać pliku " + *name);
-        return false;
-    }
-    return true;
+    return writeExport(*app_.dialogs, *name,
+                       QByteArray::fromStdString(variantSetText(app_.variants.variants, *name)));
 }
 
 bool VariantsWindow::openSet() {

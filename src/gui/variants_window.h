@@ -64,8 +64,6 @@ private:
     void selectRow(int index);
     void fillList();
     void fillTable();
-    std::optional<std::string> askSaveName(const char* title, const char* filter,
-                                           const char* extension, const std::string& proposed);
     void itemRenamed(QListWidgetItem* item);
     void updateButtons();
 

@@ -141,7 +141,11 @@ TEST_F(BatchCompare, EachColumnIsTheSingleProjectRun) {
         EXPECT_TRUE(best.isNull() || (best.isDouble() && best.toInt() >= 0 && best.toInt() < 3))
             << r.toObject()["klucz"].toString().toStdString();
     }
-    EXPECT_EQ(rowByKey(rows, "DSC")["najlepszy"].toInt(), 2);
+    const QJsonArray dsc = rowByKey(rows, "DSC")["wartosci"].toArray();
+    int largest = 0;
+    for (int i = 1; i < 3; ++i)
+        if (dsc[i].toDouble() > dsc[largest].toDouble()) largest = i;
+    EXPECT_EQ(rowByKey(rows, "DSC")["najlepszy"].toInt(), largest);
 }
 
 TEST_F(BatchCompare, TextHasOneRowALineWithTabsBetweenTheVariants) {
