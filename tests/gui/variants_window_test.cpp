@@ -12,9 +12,6 @@
 #include <algorithm>
 
 #include "project/project_writer.h"
-#include "stress/allowable_bending.h"
-#include "stress/stress_analysis.h"
-#include "trajectory/trajectory.h"
 #include "variants_window.h"
 #include "window_fixture.h"
 
@@ -25,14 +22,11 @@ class VariantsWindowTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        // What the user's "OBLICZ" buttons and pages do.
-        window.runEvent([this] {
-            B_Obl_DNZClick(app);
-            TabRurociagExit(app);
-            RysujTraj(app);
-            TS_AnalizaNaprezenShow(app);
-            B_OblNaprClick(app);
-        });
+        // "OBLICZ" on the pipe page, then on the stress page, clicked as the user does.
+        click("B_Obl_DNZ");
+        showPage(3);
+        click("B_OblNapr");
+        ASSERT_TRUE(dialogs.messages.empty());
         auto* menu = window.findChild<QMenu*>("Analizy");
         ASSERT_NE(menu, nullptr);
         QAction* open = menu->findChild<QAction*>("A_PorownanieWariantow");

@@ -19,9 +19,7 @@ constexpr size_t kBlockVariants = 5;
 } // namespace
 
 void addComparisonSection(const App& app, std::vector<ReportObject>& objects, int firstNumber) {
-    double y = 0; // below everything placed so far
-    for (const ReportObject& o : objects)
-        y = std::max(y, o.top + o.height);
+    double y = belowAll(objects);
     int number = firstNumber;
     appendTextObject(objects, "Porównanie wariantów", true, 40, number, y).startsPage = true;
 

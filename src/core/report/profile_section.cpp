@@ -188,9 +188,7 @@ Canvas profileWithScale(const App& app, int width) {
 }
 
 void addProfileSection(const App& app, std::vector<ReportObject>& objects, int firstNumber) {
-    double y = 0; // below everything placed so far
-    for (const ReportObject& o : objects)
-        y = std::max(y, o.top + o.height);
+    double y = belowAll(objects);
 
     int number = firstNumber;
     appendTextObject(objects, "Profil przewiertu i siła instalacyjna", true, 40, number, y)
@@ -203,6 +201,13 @@ void addProfileSection(const App& app, std::vector<ReportObject>& objects, int f
     };
     for (const Canvas& d : drawings)
         appendDrawingObject(objects, d, number, y, kGap);
+}
+
+double belowAll(const std::vector<ReportObject>& objects) {
+    double y = 0;
+    for (const ReportObject& o : objects)
+        y = std::max(y, o.top + o.height);
+    return y;
 }
 
 ReportObject& appendTextObject(std::vector<ReportObject>& objects, std::string text, bool title,

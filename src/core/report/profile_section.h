@@ -31,6 +31,9 @@ Canvas profileWithScale(const App& app, int width);
 void appendDrawingObject(std::vector<ReportObject>& objects, Canvas drawing, int& number, double& y,
                          double gap);
 
+// The height below every object already placed, where a section appended after them begins.
+double belowAll(const std::vector<ReportObject>& objects);
+
 // Appends a text as the next report object "KretosText<number>" at height y, 630 wide: a
 // section title (Arial 14 points, centred) or body text (line spacing 2); moves y below it.
 ReportObject& appendTextObject(std::vector<ReportObject>& objects, std::string text, bool title,

@@ -24,9 +24,7 @@ std::string rangeLine(const SensitivityRange& r, const FormatSettings& fs) {
 } // namespace
 
 void addSensitivitySection(const App& app, std::vector<ReportObject>& objects, int firstNumber) {
-    double y = 0; // below everything placed so far
-    for (const ReportObject& o : objects)
-        y = std::max(y, o.top + o.height);
+    double y = belowAll(objects);
     int number = firstNumber;
     const auto text = [&](double height, std::string body, bool title) -> ReportObject& {
         return appendTextObject(objects, std::move(body), title, height, number, y);
