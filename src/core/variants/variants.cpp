@@ -13,6 +13,7 @@
 #include "project/project_menu.h"
 #include "project/project_reader.h"
 #include "stress/impossible_inputs.h"
+#include "trajectory/design_axis.h"
 #include "variants/site_hook.h"
 
 namespace kretos {
@@ -120,26 +121,24 @@ double ratio(double value, double limit) {
     return std::isfinite(value) && std::isfinite(limit) && limit > 0 ? value / limit : kNone;
 }
 
-// The bore's axis from F: straights as they are, each arc through its ends with a horizontal
-// tangent on the bottom (the small-angle form the geometry itself uses).
+// The bore's design axis from F, of true shape (the program's one axis of the site profile and
+// the drawings), as points: the straights by their ends, each arc in short chords.
 std::vector<std::pair<double, double>> axisOf(const Globals& g) {
+    constexpr int kArcChords = 24;
+    const DesignAxis axis = designAxis(g);
     std::vector<std::pair<double, double>> pts;
-    const double xE = g.L5, xD = xE + g.L4, xC = xD + g.L3;
-    const double exitLevel = g.Hwy - g.Hwe;
-    const double yB = exitLevel + g.hL1;
-    constexpr int kArcSteps = 16;
-    pts.emplace_back(0.0, 0.0);
-    for (int i = 0; i <= kArcSteps; ++i) { // E to D
-        const double s = 1.0 - static_cast<double>(i) / kArcSteps;
-        pts.emplace_back(xD - s * g.L4, g.Hwy - (g.Hwy - g.hL5) * s * s);
+    double along = 0;
+    for (const AxisSegment& s : axis.segments) {
+        const double length = segmentLength(s);
+        const int steps = s.arc ? kArcChords : 1;
+        for (int i = pts.empty() ? 0 : 1; i <= steps; ++i) {
+            const AxisPoint p = axisAtLength(axis, along + length * i / steps).point;
+            pts.emplace_back(p.x, -p.y);
+        }
+        along += length;
     }
-    for (int i = 0; i <= kArcSteps; ++i) { // C to B
-        const double s = static_cast<double>(i) / kArcSteps;
-        pts.emplace_back(xC + s * g.L2, g.Hwy - (g.Hwy - yB) * s * s);
-    }
-    pts.emplace_back(g.L, exitLevel);
-    for (const auto& [x, y] : pts)
-        if (!std::isfinite(x) || !std::isfinite(y)) return {};
+    for (const auto& [x, depth] : pts)
+        if (!std::isfinite(x) || !std::isfinite(depth)) return {};
     return pts;
 }
 

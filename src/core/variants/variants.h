@@ -57,8 +57,8 @@ struct VariantOutcome {
     double cover;                           // m, the cover the stress page used
     double smallestCover;                   // m, over the site's ground; NaN without site data
     std::string trajectoryStatus, stressStatus;
-    // The bore's axis from F outwards: horizontal distance from F and depth below F's level
-    // (m), the arcs drawn through their ends with their own curvature.
+    // The bore's design axis (true shape) from F outwards: horizontal distance from F and depth
+    // below F's level, m.
     std::vector<std::pair<double, double>> axis;
 };
 
