@@ -1,7 +1,9 @@
 #include "variants_window.h"
 
+#include <QColor>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
