@@ -97,7 +97,7 @@ const ConclusionCase kCases[] = {
     {"hoop in service within buckling", [](App&) {}, "mnoe", "TAK"},
     {"hoop in service above buckling",
      [](App& a) {
-         a.w.LE_SlupWody.text = "400";
+         a.w.LE_SlupWody.text = "4000";
          B_OblNaprClick(a);
      },
      "mnoe", "NIE"},

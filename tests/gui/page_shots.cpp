@@ -2,8 +2,8 @@
 // pipe and the stress pages, into <folder>/page0.png .. page3.png (and the about panel into
 // about.png, the report panel into report_panel.png, the report's preview at 1920 x 1080 and
 // 1366 x 768 into preview_1920.png and preview_1366.png, its second page into
-// preview_page2.png, the sensitivity analysis window into sensitivity.png), for a look at the
-// layout.
+// preview_page2.png, the sensitivity analysis window into sensitivity.png and its charts as
+// "Zapisz wykres PNG" writes them into sensitivity_chart.png), for a look at the layout.
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
@@ -74,5 +74,19 @@ int main(int argc, char** argv) {
     analysis->resize(1280, 900);
     analysis->recompute();
     QApplication::processEvents();
-    return analysis->grab().save(folder + QStringLiteral("/sensitivity.png")) ? 0 : 1;
+    if (!analysis->grab().save(folder + QStringLiteral("/sensitivity.png"))) return 1;
+
+    // The export, its file name answered without a dialog.
+    struct ExportName : kretos::NoDialogs {
+        std::string path;
+        std::optional<std::string> saveFileName(const kretos::FileDialogRequest&) override {
+            return path;
+        }
+    } name;
+    name.path = (folder + QStringLiteral("/sensitivity_chart.png")).toStdString();
+    kretos::Dialogs* dialogs = app.dialogs;
+    app.dialogs = &name;
+    const bool saved = analysis->savePng();
+    app.dialogs = dialogs;
+    return saved ? 0 : 1;
 }

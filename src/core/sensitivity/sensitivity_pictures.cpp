@@ -80,6 +80,22 @@ struct Segment {
     int x1, y1, x2, y2;
 };
 
+// The lines and marker outlines painted from operation `begin` on, appended to `lines`.
+void paintedSegments(const Canvas& c, size_t begin, std::vector<Segment>& lines) {
+    int x = 0, y = 0;
+    for (size_t i = begin; i < c.ops.size(); ++i) {
+        const CanvasOp& op = c.ops[i];
+        if (op.kind == CanvasOp::LineTo) lines.push_back({x, y, op.x, op.y});
+        if (op.kind == CanvasOp::MoveTo || op.kind == CanvasOp::LineTo) {
+            x = op.x;
+            y = op.y;
+        }
+        if (op.kind == CanvasOp::FillRect)
+            for (int row = op.y; row < op.y2; ++row)
+                lines.push_back({op.x, row, op.x2 - 1, row});
+    }
+}
+
 struct LabelBox {
     int x, y, w, h;
     bool contains(int px, int py) const {
@@ -124,14 +140,15 @@ LabelPlace designLabelPlace(const ChartPlot& p, const std::vector<Segment>& line
     for (int y : {below, above, level})
         for (int x : {right, left})
             candidates.push_back({inside(x, y)});
-    for (int away : {2 * h, 3 * h, 5 * h})
-        for (int y : {below + away, above - away})
-            for (int x : {right, left}) {
-                LabelPlace c{inside(x, y), true};
-                c.leaderX = x == right ? c.box.x - 3 : c.box.x + c.box.w + 3;
-                c.leaderY = c.box.y + h / 2;
-                candidates.push_back(c);
-            }
+    // Farther away, up to the plot's top and bottom edges.
+    for (int y : {below + 2 * h, above - 2 * h, below + 3 * h, above - 3 * h, below + 5 * h,
+                  above - 5 * h, p.top + 2, p.bottom - h - 2})
+        for (int x : {right, left}) {
+            LabelPlace c{inside(x, y), true};
+            c.leaderX = x == right ? c.box.x - 3 : c.box.x + c.box.w + 3;
+            c.leaderY = c.box.y + h / 2;
+            candidates.push_back(c);
+        }
     LabelPlace best = candidates.front();
     int fewest = hiddenPixels(best.box, lines);
     for (const LabelPlace& c : candidates) {
@@ -312,7 +329,6 @@ Canvas sensitivityChart(const SensitivityResult& result, size_t tableIndex,
 
     // Every line painted inside the plot, so the design point's label can keep off them.
     std::vector<Segment> lines;
-    int lastX = 0, lastY = 0;
 
     // The allowable force: a dashed line, or above the plot a note with its value.
     c.brushColor(kPaper);
@@ -334,6 +350,7 @@ Canvas sensitivityChart(const SensitivityResult& result, size_t tableIndex,
     }
 
     // One line per column value; a stopped cell breaks it.
+    const size_t seriesBegin = c.ops.size();
     for (size_t col = 0; col < columns; ++col) {
         seriesPen(c, col);
         bool started = false;
@@ -344,16 +361,11 @@ Canvas sensitivityChart(const SensitivityResult& result, size_t tableIndex,
                 continue;
             }
             const int xi = p.X(result.rowValues[r]), yi = p.Y(cell.Tf);
-            if (started) {
+            if (started)
                 c.lineTo(xi, yi);
-                lines.push_back({lastX, lastY, xi, yi});
-            } else {
+            else
                 c.moveTo(xi, yi);
-                lines.push_back({xi, yi, xi, yi}); // its marker
-            }
             started = true;
-            lastX = xi;
-            lastY = yi;
         }
         c.penDashed(false);
         c.penWidth(1);
@@ -363,6 +375,8 @@ Canvas sensitivityChart(const SensitivityResult& result, size_t tableIndex,
                 marker(c, static_cast<int>(col), p.X(result.rowValues[r]), p.Y(cell.Tf));
         }
     }
+
+    paintedSegments(c, seriesBegin, lines);
 
     // The design point, ringed, on the window's own ballast.
     const SensitivityCell& design = result.design;
