@@ -46,8 +46,8 @@ QJsonObject rangeJson(const SensitivityRange& range, const std::vector<double>& 
 
 // One cell: numbers as numbers (kN, %), null where the computation stopped before them.
 QJsonObject cellJson(const SensitivityCell& cell) {
-    const bool forceKnown = !cell.trajectoryStatus.empty();
-    const bool stressKnown = !cell.stressStatus.empty();
+    const bool forceKnown = cell.forceKnown();
+    const bool stressKnown = cell.stressKnown();
     QJsonObject o;
     o["Tf"] = forceKnown ? numberOrNull(cell.Tf) : QJsonValue(QJsonValue::Null);
     o["DSC"] = forceKnown ? numberOrNull(cell.DSC) : QJsonValue(QJsonValue::Null);
@@ -58,8 +58,8 @@ QJsonObject cellJson(const SensitivityCell& cell) {
     o["ocena"] = qs(cellWord(cell));
     o["sila_w_granicach"] = cell.forcePasses;
     o["naprezenia_spelnione"] = cell.stressesPass;
-    o["stan_trajektorii"] = textOrNull(cell.trajectoryStatus);
-    o["stan_naprezen"] = textOrNull(cell.stressStatus);
+    o["stan_trajektorii"] = forceKnown ? QJsonValue(qs(cell.trajectoryStatus)) : QJsonValue::Null;
+    o["stan_naprezen"] = stressKnown ? QJsonValue(qs(cell.stressStatus)) : QJsonValue::Null;
     o["przerwane"] = cell.mark == SensitivityCell::Stopped ? QJsonValue(qs(cell.stopMessage))
                                                            : QJsonValue(QJsonValue::Null);
     return o;

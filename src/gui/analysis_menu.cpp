@@ -78,16 +78,20 @@ void MainWindow::openSensitivityWindow() {
         sensitivity_ = new SensitivityWindow(
             app_, [this](WindowState& w) { currentInputs(w); }, this);
         sensitivity_->setAttribute(Qt::WA_DeleteOnClose);
-        // Every keystroke in a field and every choice of the window reaches the analysis.
-        for (QLineEdit* e : findChildren<QLineEdit*>())
-            connect(e, &QLineEdit::textChanged, sensitivity_.data(),
-                    &SensitivityWindow::scheduleUpdate);
-        for (QComboBox* b : findChildren<QComboBox*>())
-            connect(b, &QComboBox::currentIndexChanged, sensitivity_.data(),
-                    &SensitivityWindow::scheduleUpdate);
-        for (QAbstractButton* b : findChildren<QAbstractButton*>())
-            connect(b, &QAbstractButton::toggled, sensitivity_.data(),
-                    &SensitivityWindow::scheduleUpdate);
+        // Every keystroke in a field and every choice of the main window reaches the analysis:
+        // the widgets of its controls, whose values currentInputs reads.
+        for (Control* c : app_.w.all()) {
+            QWidget* widget = form_.find(c->name);
+            if (auto* e = qobject_cast<QLineEdit*>(widget))
+                connect(e, &QLineEdit::textChanged, sensitivity_.data(),
+                        &SensitivityWindow::scheduleUpdate);
+            else if (auto* b = qobject_cast<QComboBox*>(widget))
+                connect(b, &QComboBox::currentIndexChanged, sensitivity_.data(),
+                        &SensitivityWindow::scheduleUpdate);
+            else if (auto* b = qobject_cast<QAbstractButton*>(widget))
+                connect(b, &QAbstractButton::toggled, sensitivity_.data(),
+                        &SensitivityWindow::scheduleUpdate);
+        }
     }
     sensitivity_->show();
     sensitivity_->raise();

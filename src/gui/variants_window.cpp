@@ -304,10 +304,7 @@ void VariantsWindow::updateButtons() {
 void VariantsWindow::addCurrent() {
     // A copy of the window's state with what its widgets hold now.
     App copy;
-    copy.fmt = app_.fmt;
-    copy.w = app_.w;
-    copy.g = app_.g;
-    copy.Przeszkody = app_.Przeszkody;
+    copy.copyStateFrom(app_);
     if (inputs_) inputs_(copy.w);
     app_.variants.variants.push_back(variantFromWindow(copy, app_.variants.nextDefaultName()));
     recompute();

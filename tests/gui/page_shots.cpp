@@ -2,8 +2,9 @@
 // pipe and the stress pages, into <folder>/page0.png .. page3.png (and the about panel into
 // about.png, the report panel into report_panel.png, the report's preview at 1920 x 1080 and
 // 1366 x 768 into preview_1920.png and preview_1366.png, its second page into
-// preview_page2.png, the sensitivity analysis window into sensitivity.png, the comparison of
-// three variants into variants.png), for a look at the layout.
+// preview_page2.png, the sensitivity analysis window into sensitivity.png and its charts as
+// "Zapisz wykres PNG" writes them into sensitivity_chart.png, the comparison of three variants
+// into variants.png), for a look at the layout.
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
@@ -79,6 +80,20 @@ int main(int argc, char** argv) {
     analysis->recompute();
     QApplication::processEvents();
     if (!analysis->grab().save(folder + QStringLiteral("/sensitivity.png"))) return 1;
+
+    // The export, its file name answered without a dialog.
+    struct ExportName : kretos::NoDialogs {
+        std::string path;
+        std::optional<std::string> saveFileName(const kretos::FileDialogRequest&) override {
+            return path;
+        }
+    } name;
+    name.path = (folder + QStringLiteral("/sensitivity_chart.png")).toStdString();
+    kretos::Dialogs* dialogs = app.dialogs;
+    app.dialogs = &name;
+    const bool saved = analysis->savePng();
+    app.dialogs = dialogs;
+    if (!saved) return 1;
     analysis->close();
 
     // Three variants of a river crossing with a DN 300 pipe: the base, a deeper bottom, and a
@@ -92,7 +107,7 @@ int main(int argc, char** argv) {
             {"Grubsza ścianka, balast",
              {{&W::LE_GrS, "10,0"}, {&W::LE_Traj_L, "300,0"}, {&W::LE_Traj_alfa, "10,0"}}},
         };
-    for (const auto& [name, texts] : variants) {
+    for (const auto& [title, texts] : variants) {
         kretos::App v;
         v.w.LE_Dz.text = "323,9";
         v.w.LE_GrS.text = "7,1";
@@ -104,8 +119,8 @@ int main(int argc, char** argv) {
         v.w.LE_Traj_Hwy.text = "11,0";
         for (const auto& [field, text] : texts)
             (v.w.*field).text = text;
-        if (name == "Grubsza ścianka, balast") v.w.CB_balast.itemIndex = 1;
-        app.variants.variants.push_back(kretos::variantFromWindow(v, name));
+        if (title == "Grubsza ścianka, balast") v.w.CB_balast.itemIndex = 1;
+        app.variants.variants.push_back(kretos::variantFromWindow(v, title));
     }
     window.openVariantsWindow();
     kretos::gui::VariantsWindow* comparison = window.variantsWindow();

@@ -16,16 +16,13 @@
 
 namespace kretos {
 
-struct App {
-    explicit App(Dialogs* dialogs = nullptr) : dialogs(dialogs ? dialogs : &noDialogs) {}
-    App(const App&) = delete;
-    App& operator=(const App&) = delete;
-
+// Everything the handlers work on but the dialogs: what a copy of the program's state copies.
+// A member added here is copied with the rest.
+struct AppState {
     FormatSettings fmt;
     WindowState w;
     Globals g;
     ObstacleList Przeszkody;
-    Dialogs* dialogs;
     // The ranges of the sensitivity analysis: kept while the program runs, never in a project.
     SensitivitySettings sensitivity;
     // The variants of "Porównanie wariantów": kept while the program runs, never in a project.
@@ -47,6 +44,18 @@ struct App {
     // Bumped on every full repaint of image1, so the gui knows when to replay it whole;
     // between repaints the obstacle buttons only append operations.
     unsigned long long image1Generation = 0;
+};
+
+struct App : AppState {
+    explicit App(Dialogs* dialogs = nullptr) : dialogs(dialogs ? dialogs : &noDialogs) {}
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    // The whole state of `other` (its dialogs excepted), for work on a copy: a computation
+    // on the side that leaves the window as it is.
+    void copyStateFrom(const AppState& other) { static_cast<AppState&>(*this) = other; }
+
+    Dialogs* dialogs;
 
     // parse number of a control's text.
     double num(const Control& c) const { return parseNumber(c.text, fmt); }

@@ -1,5 +1,6 @@
 #include "app/window_state.h"
 
+#include "app/results.h"
 #include "input/field_table.h"
 #include "report/report_blocks.h"
 #include "variants/variants.h"
@@ -105,7 +106,7 @@ WindowState::WindowState() {
     resultField(LE_DopSilaCiagn, "Dopuszczalna siła instalacyjna [kN]:");
     resultField(LE_SilaCiagn, "Siła instalacyjna [kN]:");
     resultField(LE_Traj_Status, "");
-    LE_Traj_Status.text = "Trajektoria prawidłowa!";
+    LE_Traj_Status.text = statusText(TrajectoryResult{});
 
     upDown(UD_Traj_Hwe, 1, 1000, 60);
     upDown(UD_Traj_Hwy, 1, 1000, 60);
@@ -159,7 +160,7 @@ WindowState::WindowState() {
           &LE_NaprLaczRZOC, &LE_NaprLaczRZOD, &LE_NaprLaczRZOE, &LE_NaprLaczRZOG})
         resultField(*c, "");
     resultField(LE_Naprez_Status, "");
-    LE_Naprez_Status.text = "   Wykonaj obliczenia!";
+    LE_Naprez_Status.text = "   " + statusText(StressResult{});
     B_OblNapr.text = "OBLICZ";
     list(CB_pojazdyObc, {"brak", "samochody", "tramwaje", "kolej"});
     CB_pojazdyObc.hint = "Rodzaj pojazdów nad rurą";

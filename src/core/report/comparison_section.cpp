@@ -5,6 +5,7 @@
 
 #include "app/app.h"
 #include "report/profile_section.h"
+#include "report/report_section.h"
 #include "variants/variant_pictures.h"
 
 namespace kretos {
@@ -19,9 +20,8 @@ constexpr size_t kBlockVariants = 5;
 } // namespace
 
 void addComparisonSection(const App& app, std::vector<ReportObject>& objects, int firstNumber) {
-    double y = belowAll(objects);
-    int number = firstNumber;
-    appendTextObject(objects, "Porównanie wariantów", true, 40, number, y).startsPage = true;
+    ReportSectionWriter section(objects, firstNumber);
+    section.title("Porównanie wariantów");
 
     const Comparison comparison = compareVariants(app.variants.variants, app.fmt);
     std::string intro = "Warianty (każdy obliczony tak jak w oknie programu):";
@@ -31,21 +31,18 @@ void addComparisonSection(const App& app, std::vector<ReportObject>& objects, in
                  (v.file.empty() ? std::string("dane z okna programu") : "projekt " + v.file);
     }
     const double introHeight = 24 + 15.0 * static_cast<double>(comparison.variants.size());
-    appendTextObject(objects, intro, false, introHeight, number, y).fontPoints = 9;
-    y += 4;
+    section.text(intro, introHeight).fontPoints = 9;
+    section.skip(4);
 
     const size_t n = comparison.variants.size();
     const size_t blocks = std::max<size_t>(1, (n + kBlockVariants - 1) / kBlockVariants);
     const size_t perBlock = std::max<size_t>(1, (n + blocks - 1) / blocks);
     for (size_t first = 0; first < n; first += perBlock)
-        appendDrawingObject(
-            objects, comparisonTablePicture(comparison, first, first + perBlock, kSectionWidth),
-            number, y, kGap);
-    appendTextObject(objects, comparisonLegend(), false, 52, number, y).fontPoints = 8;
-    y += 4;
-    appendDrawingObject(objects,
-                        variantAxesPicture(comparison, app.fmt, kSectionWidth, kAxesHeight), number,
-                        y, kGap);
+        section.drawing(comparisonTablePicture(comparison, first, first + perBlock, kSectionWidth),
+                        kGap);
+    section.text(comparisonLegend(), 52).fontPoints = 8;
+    section.skip(4);
+    section.drawing(variantAxesPicture(comparison, app.fmt, kSectionWidth, kAxesHeight), kGap);
 }
 
 } // namespace kretos

@@ -2,7 +2,6 @@
 // The report's optional last section "Profil przewiertu i siła instalacyjna": the bore profile
 // painted by the window's own profile routine, with a scale bar; the pull-back force along the
 // bore; the table of the characteristic points.
-#include <string>
 #include <vector>
 
 #include "drawing/canvas.h"
@@ -25,19 +24,6 @@ inline constexpr int kMaxProfileHeight = 280;
 // routine draws both alike, so the vertical exaggeration is 1x) and a note that the straight
 // DC is drawn as a break, not to scale.
 Canvas profileWithScale(const App& app, int width);
-
-// Appends a drawing as the next report object "KretosDrawing<number>" at the band's left edge
-// and height y, then moves y below it by the drawing's height and `gap` and counts number on.
-void appendDrawingObject(std::vector<ReportObject>& objects, Canvas drawing, int& number, double& y,
-                         double gap);
-
-// The height below every object already placed, where a section appended after them begins.
-double belowAll(const std::vector<ReportObject>& objects);
-
-// Appends a text as the next report object "KretosText<number>" at height y, 630 wide: a
-// section title (Arial 14 points, centred) or body text (line spacing 2); moves y below it.
-ReportObject& appendTextObject(std::vector<ReportObject>& objects, std::string text, bool title,
-                               double height, int& number, double& y);
 
 // Appends the section's objects (numbered on from `firstNumber`) below every object already in
 // `objects`; the title begins a new page.

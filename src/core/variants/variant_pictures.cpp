@@ -6,7 +6,8 @@
 
 #include "drawing/text_width.h"
 #include "input/number_format.h"
-#include "report/chart_scale.h"
+#include "drawing/chart_scale.h"
+#include "drawing/chart_style.h"
 #include "trajectory/drawing_geometry.h"
 
 namespace kretos {
@@ -95,7 +96,7 @@ std::vector<std::string> wrap(const std::string& text, int width, int pixelSize,
 } // namespace
 
 Rgb variantColor(size_t index) {
-    return seriesColor(index);
+    return chart::kSeries[index % chart::kSeries.size()];
 }
 
 const std::vector<int>& variantDashes(size_t index) {

@@ -6,13 +6,13 @@
 #include <limits>
 
 #include "app/app.h"
+#include "app/results.h"
 #include "app/user_steps.h"
 #include "input/csv.h"
 #include "input/field_table.h"
 #include "math/errors.h"
 #include "project/project_menu.h"
 #include "project/project_reader.h"
-#include "stress/impossible_inputs.h"
 #include "trajectory/design_axis.h"
 #include "variants/site_hook.h"
 
@@ -20,8 +20,6 @@ namespace kretos {
 namespace {
 
 constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
-constexpr const char* kTrajectoryOk = "Trajektoria prawidłowa!";
-constexpr const char* kStressOk = "Prawidłowo - naprężenia mniejsze od dopuszczalnych!";
 
 using W = WindowState;
 
@@ -188,16 +186,13 @@ void restoreVariant(App& app, const Variant& variant) {
 }
 
 Verdicts verdictsOf(const App& computed) {
+    const TrajectoryResult& trajectory = computed.g.trajectory;
+    const StressResult& stress = computed.g.stress;
     Verdicts v;
-    v.trajectoryPasses = computed.w.LE_Traj_Status.text == kTrajectoryOk;
-    v.stressesPass = computed.w.LE_Naprez_Status.text == kStressOk;
-    double poi = kNone;
-    try {
-        poi = computed.num(computed.w.LE_WspPoissona);
-    } catch (const KretosError&) {
-    }
-    v.impossible = impossibleStressInput(computed, poi).has_value();
-    if (v.impossible) v.trajectoryPasses = v.stressesPass = false;
+    v.trajectoryPasses = trajectory.passed();
+    v.stressesPass = stress.passed();
+    v.impossible = trajectory.verdict == TrajectoryVerdict::ImpossibleInput ||
+                   stress.verdict == StressVerdict::ImpossibleInput;
     return v;
 }
 
