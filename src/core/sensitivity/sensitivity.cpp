@@ -16,7 +16,6 @@
 namespace kretos {
 namespace {
 
-
 Control& fieldOf(WindowState& w, SensitivityParameter p) {
     return w.*parameterInfo(p).input;
 }

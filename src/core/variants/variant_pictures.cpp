@@ -4,10 +4,10 @@
 #include <cmath>
 #include <optional>
 
-#include "drawing/text_width.h"
-#include "input/number_format.h"
 #include "drawing/chart_scale.h"
 #include "drawing/chart_style.h"
+#include "drawing/text_width.h"
+#include "input/number_format.h"
 #include "trajectory/drawing_geometry.h"
 
 namespace kretos {
@@ -15,17 +15,17 @@ namespace {
 
 using drawing::px;
 
-constexpr Rgb kInk{0, 0, 0};
-constexpr Rgb kGrid{215, 215, 215};
-constexpr Rgb kPaper{255, 255, 255};
+using chart::kCellPx;
+using chart::kGrid;
+using chart::kInk;
+using chart::kLabelPx;
+using chart::kPaper;
 constexpr Rgb kHeading{225, 230, 240};
 constexpr Rgb kBest{200, 235, 200};
 constexpr Rgb kDiffers{230, 140, 30};
 constexpr Rgb kPass{215, 240, 215};
 constexpr Rgb kFail{245, 205, 205};
 constexpr Rgb kNoVerdict{225, 225, 225};
-constexpr int kLabelPx = 11; // an 8-point font
-constexpr int kCellPx = 10;
 
 // A polyline in the current pen, drawn as dashes of `pattern` (dash, gap, dash, gap ... px)
 // that run on across its corners; solid when the pattern is empty.
@@ -269,12 +269,12 @@ Canvas comparisonTablePicture(const Comparison& comparison, size_t first, size_t
             }
         }
         // The grid: a line above each line of the table.
-        c.penColor({150, 150, 150});
+        c.penColor(chart::kCellBorder);
         c.penWidth(1);
         c.line(0, y, right, y);
         y += l.height;
     }
-    c.penColor({150, 150, 150});
+    c.penColor(chart::kCellBorder);
     c.line(0, y, right, y);
     for (size_t k = 0; k <= columns; ++k) {
         const int x = k == 0 ? 0 : cellX(k - 1);
