@@ -40,7 +40,7 @@ void addComparisonSection(const App& app, std::vector<ReportObject>& objects, in
     for (size_t first = 0; first < n; first += perBlock)
         section.drawing(comparisonTablePicture(comparison, first, first + perBlock, kSectionWidth),
                         kGap);
-    section.text(comparisonLegend(), 52).fontPoints = 8;
+    section.text(comparisonLegend(), 64).fontPoints = 8;
     section.skip(4);
     section.drawing(variantAxesPicture(comparison, app.fmt, kSectionWidth, kAxesHeight), kGap);
 }

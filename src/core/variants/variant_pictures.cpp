@@ -156,6 +156,7 @@ Canvas variantAxesPicture(const Comparison& comparison, const FormatSettings& fs
         dashedPolyline(c, {{p.left, y + 7}, {p.left + 48, y + 7}}, variantDashes(i));
         c.penWidth(1);
         c.penColor(kInk);
+        c.brushColor(kPaper);
         std::string name = comparison.variants[i].name;
         if (o.stopped) name += " (obliczenia przerwane, brak osi)";
         c.textOut(p.left + 56, y, name);
@@ -225,6 +226,7 @@ Canvas comparisonTablePicture(const Comparison& comparison, size_t first, size_t
             c.fontBold(true);
             c.penColor(kInk);
             c.textOut(kPad, y + kPad, l.heading);
+            c.brushColor(kPaper);
         } else {
             for (size_t k = 0; k < l.texts.size(); ++k) {
                 const bool header = l.kind == Line::Header;
@@ -232,6 +234,7 @@ Canvas comparisonTablePicture(const Comparison& comparison, size_t first, size_t
                 const int x = k == 0 ? 0 : cellX(k - 1);
                 const int x2 = k == 0 ? kCaptionWidth : cellX(k);
                 bool bold = header;
+                Rgb background = kPaper; // texts are drawn on their cell's colour
                 if (!header && k > 0) {
                     const ComparisonRow& row = *l.row;
                     const VariantOutcome& o = comparison.outcomes[variant];
@@ -248,6 +251,7 @@ Canvas comparisonTablePicture(const Comparison& comparison, size_t first, size_t
                                                                   : kFail;
                     }
                     if (fill) {
+                        background = *fill;
                         c.brushColor(*fill);
                         c.fillRect(x + 1, y + 1, x2, y + l.height);
                     }
@@ -256,6 +260,7 @@ Canvas comparisonTablePicture(const Comparison& comparison, size_t first, size_t
                     c.brushColor(kDiffers);
                     c.fillRect(1, y + 2, 1 + kMark - 1, y + l.height - 1);
                 }
+                c.brushColor(background);
                 c.fontBold(bold);
                 c.penColor(header && k > 0 ? variantColor(variant) : kInk);
                 const auto& texts = l.texts[k];
@@ -287,9 +292,9 @@ Canvas comparisonTablePicture(const Comparison& comparison, size_t first, size_t
 
 std::string comparisonLegend() {
     return "Pogrubienie na zielonym tle: wartość najkorzystniejsza w wierszu (najmniejsze Tf, "
-           "Tf/DSC, kryteria i wytężenia, najkrótsza rura; największe DSC, promienie i "
-           "przykrycie). Pomarańczowy znacznik przy nazwie: wartości różnią się między "
-           "wariantami. Stan: zielony - spełnia, czerwony - nie spełnia, szary - brak oceny.";
+           "Tf/DSC, kryteria i wytężenia, najkrótsza rura; największe DSC, promienie, "
+           "przykrycie). Pomarańczowy znacznik: wartości różnią się. Stan: zielony - spełnia, "
+           "czerwony - nie spełnia, szary - brak oceny.";
 }
 
 } // namespace kretos
