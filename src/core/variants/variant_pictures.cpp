@@ -124,11 +124,16 @@ Canvas variantAxesPicture(const Comparison& comparison, const FormatSettings& fs
                 kTop + std::max(plotHeight, 40),
                 axisTicks(0, xMax, 10),
                 axisTicks(yMin, yMax, 4)};
-    // One scale both ways: the narrower of the two fits decides, the plot shrinks to it.
+    // To scale: one scale along the bore and, for a long flat crossing, the depths exaggerated
+    // by a round factor (stated above the plot) so that they can be read; the plot shrinks to fit.
     const double spanX = p.x.last - p.x.first, spanY = p.y.last - p.y.first;
-    const double scale = std::min((p.right - p.left) / spanX, (p.bottom - p.top) / spanY);
-    p.right = p.left + px(spanX * scale);
-    p.bottom = p.top + px(spanY * scale);
+    double scaleX = (p.right - p.left) / spanX;
+    int exaggeration = 1;
+    for (int f : {2, 5, 10})
+        if (spanY * scaleX * f <= p.bottom - p.top) exaggeration = f;
+    scaleX = std::min(scaleX, (p.bottom - p.top) / (spanY * exaggeration));
+    p.right = p.left + px(spanX * scaleX);
+    p.bottom = p.top + px(spanY * scaleX * exaggeration);
     const int legendTop = p.bottom + kAxisLabels;
     c.reset(width, legendTop + static_cast<int>(n) * kLegendRow + 6);
     c.brushColor(kPaper);
@@ -138,7 +143,10 @@ Canvas variantAxesPicture(const Comparison& comparison, const FormatSettings& fs
     c.fontSize(kLabelPx);
     c.fontBold(false);
     c.textOut(p.left, 6,
-              "Rzędna względem punktu wejścia F [m]; ta sama skala w poziomie i w pionie");
+              "Rzędna względem punktu wejścia F [m]; " +
+                  (exaggeration == 1 ? std::string("ta sama skala w poziomie i w pionie")
+                                     : "skala pionowa " + std::to_string(exaggeration) +
+                                           " razy większa od poziomej"));
     const std::string xLabel = "Odległość od punktu wejścia F [m]";
     c.textOut(p.right - textWidth(xLabel, kLabelPx), p.bottom + 19, xLabel);
 

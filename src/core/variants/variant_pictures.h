@@ -14,8 +14,10 @@ struct FormatSettings;
 Rgb variantColor(size_t index);
 const std::vector<int>& variantDashes(size_t index);
 
-// The axes from F (distance from F to the right, level relative to F upwards), one scale both
-// ways so the shapes are true, each variant in its own colour and dash, and a legend below.
+// The axes from F (distance from F to the right, level relative to F upwards) to scale, each
+// variant in its own colour and dash, and a legend below. The depths are drawn at the scale of
+// the distances, or at 2, 5 or 10 times it where the plot has the room (the factor is written
+// above the plot), so a long flat crossing can be read.
 // `width` px wide; the plot is at most `plotHeight` px high (a flat crossing is drawn lower);
 // the canvas is as high as plot and legend need. A stopped variant is named in the legend
 // without a line.
