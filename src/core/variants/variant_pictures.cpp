@@ -16,7 +16,6 @@ namespace {
 using drawing::px;
 
 using chart::kCellPx;
-using chart::kGrid;
 using chart::kInk;
 using chart::kLabelPx;
 using chart::kPaper;
@@ -138,7 +137,7 @@ Canvas variantAxesPicture(const Comparison& comparison, const FormatSettings& fs
     c.reset(width, legendTop + static_cast<int>(n) * kLegendRow + 6);
     c.brushColor(kPaper);
     c.fillRect(0, 0, c.width, c.height);
-    paintChartGrid(c, p, fs, kGrid);
+    paintChartGrid(c, p, fs);
     c.penColor(kInk);
     c.fontSize(kLabelPx);
     c.fontBold(false);
