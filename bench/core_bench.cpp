@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "app/app.h"
-#include "math/angles.h"
+#include "math/methodology_constants.h"
 #include "stress/stress_analysis.h"
 #include "trajectory/pull_force.h"
 #include "trajectory/trajectory.h"
@@ -13,8 +13,8 @@
 namespace {
 
 using kretos::App;
-using kretos::kDegToRadGeometry;
-using kretos::kDegToRadPullForce;
+using kretos::methodology::kDegGeometry;
+using kretos::methodology::kDegPullForce;
 
 // Steps 2 to 13 of the trajectory recomputation: texts read and written, status, pull force.
 void BM_RysujTraj(benchmark::State& state) {
@@ -49,7 +49,7 @@ struct Inputs {
 
 double arc(double angle, double R, double len, double T0, double base, double sign,
            const Inputs& in, double cnetto, double Dm, double GrSm) {
-    const double k = kDegToRadPullForce;
+    const double k = kDegPullForce;
     double T = T0, end = 0, zmT;
     do {
         const double h = (1 - std::cos(angle * 0.5 * k)) * R;
@@ -70,7 +70,7 @@ double arc(double angle, double R, double len, double T0, double base, double si
 }
 
 double formulas(const Inputs& in) {
-    const double kd = kDegToRadGeometry, k = kDegToRadPullForce;
+    const double kd = kDegGeometry, k = kDegPullForce;
     const double Hmax = in.Hwe > in.Hwy ? in.Hwe : in.Hwy;
     const double a = in.alfa * kd, b = in.beta * kd;
     const double hCB = in.Hwe - std::tan(a) * in.L1;

@@ -11,6 +11,7 @@
 #include "report/report_variables.h"
 #include "sensitivity/sensitivity.h"
 #include "sensitivity/sensitivity_pictures.h"
+#include "variants/variants.h"
 
 namespace kretos::batch {
 namespace {
@@ -45,8 +46,8 @@ QJsonObject rangeJson(const SensitivityRange& range, const std::vector<double>& 
 
 // One cell: numbers as numbers (kN, %), null where the computation stopped before them.
 QJsonObject cellJson(const SensitivityCell& cell) {
-    const bool forceKnown = !cell.trajectoryStatus.empty();
-    const bool stressKnown = !cell.stressStatus.empty();
+    const bool forceKnown = cell.forceKnown();
+    const bool stressKnown = cell.stressKnown();
     QJsonObject o;
     o["Tf"] = forceKnown ? numberOrNull(cell.Tf) : QJsonValue(QJsonValue::Null);
     o["DSC"] = forceKnown ? numberOrNull(cell.DSC) : QJsonValue(QJsonValue::Null);
@@ -57,8 +58,8 @@ QJsonObject cellJson(const SensitivityCell& cell) {
     o["ocena"] = qs(cellWord(cell));
     o["sila_w_granicach"] = cell.forcePasses;
     o["naprezenia_spelnione"] = cell.stressesPass;
-    o["stan_trajektorii"] = textOrNull(cell.trajectoryStatus);
-    o["stan_naprezen"] = textOrNull(cell.stressStatus);
+    o["stan_trajektorii"] = forceKnown ? QJsonValue(qs(cell.trajectoryStatus)) : QJsonValue::Null;
+    o["stan_naprezen"] = stressKnown ? QJsonValue(qs(cell.stressStatus)) : QJsonValue::Null;
     o["przerwane"] = cell.mark == SensitivityCell::Stopped ? QJsonValue(qs(cell.stopMessage))
                                                            : QJsonValue(QJsonValue::Null);
     return o;
@@ -89,6 +90,43 @@ QJsonObject sensitivityJson(const SensitivityResult& r) {
         tables.append(table);
     }
     o["tabele"] = tables;
+    return o;
+}
+
+// The comparison: the variants with their files, and the rows with their values as numbers
+// (rounded as shown), texts or null, and the most favourable variant's index or null.
+QJsonObject comparisonJson(const Comparison& c) {
+    QJsonArray variants;
+    for (const Variant& v : c.variants) {
+        QJsonObject o;
+        o["nazwa"] = qs(v.name);
+        o["plik"] = textOrNull(v.file);
+        variants.append(o);
+    }
+    QJsonArray rows;
+    for (const ComparisonRow& row : c.rows) {
+        QJsonObject o;
+        o["klucz"] = qs(row.key);
+        o["nazwa"] = qs(row.name);
+        o["jednostka"] = textOrNull(row.unit);
+        o["grupa"] = qs(row.group);
+        QJsonArray values;
+        for (size_t i = 0; i < row.texts.size(); ++i) {
+            if (row.numeric) {
+                const double scale = std::pow(10.0, row.decimals);
+                values.append(numberOrNull(std::round(row.numbers[i] * scale) / scale));
+            } else {
+                values.append(textOrNull(row.texts[i]));
+            }
+        }
+        o["wartosci"] = values;
+        o["najlepszy"] = row.best >= 0 ? QJsonValue(row.best) : QJsonValue(QJsonValue::Null);
+        o["rozne"] = row.differs;
+        rows.append(o);
+    }
+    QJsonObject o;
+    o["warianty"] = variants;
+    o["wiersze"] = rows;
     return o;
 }
 
@@ -146,6 +184,7 @@ std::string runJson(const RunSummary& run) {
         root["zmienne_raportu"] = variables;
     }
     if (run.sensitivity) root["wrazliwosc"] = sensitivityJson(*run.sensitivity);
+    if (run.comparison) root["porownanie"] = comparisonJson(*run.comparison);
     return QJsonDocument(root).toJson(QJsonDocument::Indented).toStdString();
 }
 

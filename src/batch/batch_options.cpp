@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "batch_compare.h"
 #include "batch_sensitivity.h"
 
 namespace kretos::batch {
@@ -22,9 +23,9 @@ std::optional<std::string_view> valueOf(std::string_view name,
     return args[++i];
 }
 
-// "opracowanie,dane,metodyka,profil,wrazliwosc" or any part of it; empty for none.
-std::optional<std::array<bool, 5>> parseSections(std::string_view list) {
-    std::array<bool, 5> sections{false, false, false, false, false};
+// "opracowanie,dane,metodyka,profil,wrazliwosc,porownanie" or any part of it; empty for none.
+std::optional<std::array<bool, 6>> parseSections(std::string_view list) {
+    std::array<bool, 6> sections{false, false, false, false, false, false};
     while (!list.empty()) {
         const size_t comma = list.find(',');
         const std::string_view word = list.substr(0, comma);
@@ -38,6 +39,8 @@ std::optional<std::array<bool, 5>> parseSections(std::string_view list) {
             sections[3] = true;
         else if (word == "wrazliwosc")
             sections[4] = true;
+        else if (word == "porownanie")
+            sections[5] = true;
         else
             return std::nullopt;
         if (comma == std::string_view::npos) break;
@@ -61,7 +64,7 @@ bool reportOption(const std::vector<std::string_view>& args, size_t& i, Options&
         o.reportSections = parseSections(*s);
         if (!o.reportSections)
             error = "Składowe raportu to lista z wyrazów opracowanie, dane, metodyka, profil, "
-                    "wrazliwosc, rozdzielonych przecinkami (pusta: żadna).";
+                    "wrazliwosc, porownanie, rozdzielonych przecinkami (pusta: żadna).";
     } else if (auto p = valueOf("--report-picture", args, i, error)) {
         if (!error.empty()) return true;
         if (*p == "plaski")
@@ -128,6 +131,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& args) {
                 SensitivitySettings settings;
                 error = parseSensitivityOption(*r, settings);
                 if (error.empty()) o.sensitivity = settings;
+            } else if (compareOption(args, i, o, error)) {
+                if (!error.empty()) break;
             } else if (!reportOption(args, i, o, error)) {
                 error = "Nieznana opcja " + std::string(arg) + ".";
             }
@@ -138,6 +143,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& args) {
             error = "Można podać tylko jeden plik projektu.";
         }
     }
+    if (error.empty()) error = checkCompareOption(o);
     if (error.empty() && !o.wantsReport() && (o.reportSections || o.reportPicture))
         error = "Opcje --report-sections i --report-picture działają tylko z --report lub "
                 "--report-png.";
@@ -189,9 +195,10 @@ Opcje:
                         według układu wbudowanego.
   --report-sections LISTA
                         składowe raportu: dowolne z opracowanie,dane,metodyka,profil,
-                        wrazliwosc rozdzielone przecinkami ("Dane opracowania", "Dane
-                        wyjściowe i wyniki", "Metodyka obliczeń", "Profil przewiertu
-                        i siły", "Analiza wrażliwości"); pusta lista: żadna. Domyślnie
+                        wrazliwosc,porownanie rozdzielone przecinkami ("Dane
+                        opracowania", "Dane wyjściowe i wyniki", "Metodyka obliczeń",
+                        "Profil przewiertu i siły", "Analiza wrażliwości", "Porównanie
+                        wariantów"; porownanie tylko z --compare); pusta lista: żadna. Domyślnie
                         jak w oknie po uruchomieniu: pierwsze trzy, bez profilu. Profil
                         dodaje na końcu raportu stronę "Profil przewiertu i siła
                         instalacyjna": profil w skali, wykres siły instalacyjnej
@@ -208,6 +215,13 @@ Opcje:
                         z kropką dziesiętną, najwyżej 25 wartości w zakresie. Trzeci
                         parametr i balastowanie zostają jak w projekcie. W JSON:
                         obiekt "wrazliwosc".
+  --compare A.krt B.krt [C.krt ...]
+                        porównanie wariantów: każdy projekt obliczony jak wyżej; zamiast
+                        pól wypisuje tabelę porównania, wiersz po wierszu, z tabulatorami
+                        między wariantami (nazwy grup w nawiasach kwadratowych, w ostatniej
+                        kolumnie wariant najkorzystniejszy). Pierwszy projekt jest też
+                        projektem raportu. Wariant, którego obliczenia przerwał błąd, ma
+                        w wierszach stanu tekst błędu. W JSON: obiekt "porownanie".
   --report-picture plaski|nasyp|ciek
                         rysunek w raporcie: "Teren płaski" (domyślnie), "Nasyp" albo
                         "Przeszkoda wodna" (ta wypełnia też wysokość słupa wody cieku).
@@ -237,13 +251,19 @@ błędzie (komunikaty trafiają też na standardowe wyjście błędów):
                             "strony_png": folder albo null, "liczba_stron": N},
   "zmienne_raportu"         gdy raport powstał: zmienne raportu z ich tekstami,
                             {"Dz": "173,1", ...} (bez nagłówka " Zmienne").
+  "porownanie"              z --compare: {"warianty": [{"nazwa", "plik"}, ...],
+                            "wiersze": [{"klucz", "nazwa", "jednostka", "grupa",
+                            "wartosci": liczby, teksty albo null dla każdego wariantu,
+                            "najlepszy": indeks wariantu albo null, "rozne": true/false}]}.
 Przy kodach 1 i 2 pól nie ma (obiekty "pola", "pokretla", "listy" są puste).
 
 Kody wyjścia:
-  0  obliczenia wykonane,
+  0  obliczenia wykonane; z --compare także wtedy, gdy obliczenia któregoś wariantu
+     przerwał błąd (pokazany w jego kolumnie), o ile nie ma raportu ani rysunku,
   1  błędne wywołanie (nieznana opcja, brak lub zła wartość, więcej niż jeden plik),
   2  nie można odczytać pliku projektu (także gdy nie jest zwykłym plikiem albo jest
-     pusty): na standardowe wyjście błędów trafia "Błąd otwarcia pliku!" i ścieżka pliku,
+     pusty, także jednego z projektów --compare): na standardowe wyjście błędów trafia
+     "Błąd otwarcia pliku!" i ścieżka pliku; nic nie jest zapisywane,
   3  obliczenia przerwane błędem: pola są wypisane w stanie z chwili błędu, a komunikat
      błędu trafia na standardowe wyjście błędów; także raport, którego nie można
      utworzyć ("Najpierw wykonaj wszystkie obliczenia!", liczba nie do odczytania, rysunek

@@ -38,11 +38,14 @@ struct Options {
     std::string reportPdf;    // empty: no PDF
     std::string reportPngDir; // empty: no pages as PNG
     // Sections as the panel's check boxes "Dane opracowania", "Dane wyjściowe i wyniki",
-    // "Metodyka obliczeń", "Profil przewiertu i siły", "Analiza wrażliwości".
-    std::optional<std::array<bool, 5>> reportSections;
+    // "Metodyka obliczeń", "Profil przewiertu i siły", "Analiza wrażliwości", "Porównanie
+    // wariantów".
+    std::optional<std::array<bool, 6>> reportSections;
     std::optional<int> reportPicture; // 0 "Teren płaski", 1 "Nasyp", 2 "Przeszkoda wodna"
     // --sensitivity: the table printed after the fields and the report's ranges.
     std::optional<SensitivitySettings> sensitivity;
+    // --compare: the projects compared, two or more; the first is also the run's project.
+    std::vector<std::string> compare;
     bool wantsReport() const { return !reportPdf.empty() || !reportPngDir.empty(); }
 };
 

@@ -26,6 +26,7 @@ void setPanel(App& app, const Options& options) {
         w.CB_SilaInst_MO.checked = (*options.reportSections)[2];
         w.CB_ProfilSily.checked = (*options.reportSections)[3];
         w.CB_AnalizaWrazliwosci.checked = (*options.reportSections)[4];
+        w.CB_PorownanieWariantow.checked = (*options.reportSections)[5];
     }
     if (options.reportPicture) {
         w.RB_TerenPlaski.checked = *options.reportPicture == 0;

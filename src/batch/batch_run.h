@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/dialogs.h"
+#include "app/user_steps.h"
 #include "input/number_format.h"
 
 namespace kretos {
@@ -18,11 +19,7 @@ struct ProjectData;
 namespace kretos::batch {
 
 // Message boxes are kept to be reported; no question can come up in a batch run.
-class BatchDialogs : public NoDialogs {
-public:
-    std::vector<std::string> messages;
-    void message(const std::string& text) override { messages.push_back(text); }
-};
+class BatchDialogs : public RecordingDialogs {};
 
 // The separators for "," (thousands: no-break space) or "." (thousands: ",").
 FormatSettings separatorsFor(char decimal);
@@ -31,13 +28,8 @@ FormatSettings separatorsFor(char decimal);
 // ',' or '.', and ',' when there is no regional setting (the C locale) or it is unusable.
 char regionalDecimalSeparator();
 
-// The user's steps in the user's order: first activation; the project (when given) put into
-// the window as opening it does, and the re-activation after the dialog; "OBLICZ" on the pipe
-// page; leaving it for the trajectory page (radius copied, recomputation); the stress page
-// (cover proposed, recomputation), entering its button (recomputation) and "OBLICZ" there. Stops at
-// the first error and returns its message as the error box shows it; a message box shown by a
-// handler counts as a stop too.
-std::optional<std::string> computeEverything(App& app, const ProjectData* project);
+// The user's steps that produce every result (the core's own routine).
+using kretos::computeEverything;
 
 // The text with every byte sequence that is not UTF-8 replaced by U+FFFD (one for each
 // longest start of a sequence that breaks off, one for each stray byte): what both the

@@ -71,10 +71,9 @@ void printSensitivity(const SensitivityResult& result, const FormatSettings& fs,
         out << result.error << "\n";
         return;
     }
-    const SensitivityCell& d = result.design;
-    if (!d.trajectoryStatus.empty())
-        out << "Punkt projektowy: Tf = " << formatNumber(d.Tf, 2, fs)
-            << " kN, DSC = " << formatNumber(d.DSC, 2, fs) << " kN\n";
+    if (const std::string design = designPointLine(result, fs, DesignLineFor::Batch);
+        !design.empty())
+        out << design << "\n";
     const size_t columns = result.columnValues.size();
     for (const SensitivityTable& t : result.tables) {
         out << ballastCaption(t.ballast) << "; wiersze: " << parameterInfo(s.rows.parameter).symbol
@@ -87,17 +86,10 @@ void printSensitivity(const SensitivityResult& result, const FormatSettings& fs,
         for (size_t r = 0; r < result.rowValues.size(); ++r) {
             out << formatParameterValue(result.rowValues[r], fs);
             for (size_t c = 0; c < columns; ++c) {
-                const SensitivityCell& cell = t.at(r, c, columns);
+                const CellTexts cell = cellTexts(t.at(r, c, columns), fs);
                 out << '\t';
-                if (!cell.trajectoryStatus.empty()) {
-                    out << formatNumber(cell.Tf, 2, fs) << " kN (";
-                    if (std::isfinite(cell.utilisation))
-                        out << formatNumber(cell.utilisation, 1, fs) << " %";
-                    else
-                        out << "DSC ≤ 0";
-                    out << ") ";
-                }
-                out << cellWord(cell);
+                if (cell.forceKnown) out << cell.force << " kN (" << cell.share << ") ";
+                out << cell.verdict;
             }
             out << '\n';
         }

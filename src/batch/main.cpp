@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "batch_compare.h"
 #include "batch_options.h"
 #include "batch_run.h"
 #include "batch_sensitivity.h"
@@ -96,6 +97,7 @@ public:
         if (json_) {
             RunSummary run{code, std::move(reason), messages_, app, std::move(report)};
             run.sensitivity = sensitivity;
+            run.comparison = comparison;
             std::cout << runJson(run);
             std::cout.flush();
             // The object could not be written whole: the caller must not take a cut one.
@@ -113,6 +115,7 @@ public:
     std::optional<ReportMade> report; // what the report step made, for the JSON object
 #endif
     const SensitivityResult* sensitivity = nullptr; // --sensitivity's table
+    const Comparison* comparison = nullptr;         // --compare's table
 
 private:
     bool json_;
@@ -189,6 +192,12 @@ int main(int argc, char** argv) {
 #endif
 
     const char regional = regionalDecimalSeparator();
+    // --compare: every project must be readable before anything is computed or written.
+    VariantList compared;
+    if (const std::optional<std::string> unreadable = loadComparedProjects(options, compared)) {
+        out.message(*unreadable);
+        return out.finish(ExitUnreadable, *unreadable);
+    }
     std::unique_ptr<ProjectData> project;
     if (!options.project.empty()) {
         ReadResult read = readProjectFile(options.project);
@@ -205,6 +214,7 @@ int main(int argc, char** argv) {
     app.fmt = separatorsFor(options.decimal.value_or(regional));
     app.g.PlikProjektu = options.project;
     if (options.sensitivity) app.sensitivity = *options.sensitivity;
+    app.variants = std::move(compared);
     const std::optional<std::string> error = computeEverything(app, project.get());
     // The table from the state the run ended in; a stopped run's cells say so.
     std::optional<SensitivityResult> sensitivity;
@@ -213,19 +223,36 @@ int main(int argc, char** argv) {
         out.sensitivity = &*sensitivity;
     }
 
-    if (!out.json()) {
+    std::optional<Comparison> comparison;
+    if (!options.compare.empty()) {
+        comparison = compareVariants(app.variants.variants, app.fmt);
+        out.comparison = &*comparison;
+    }
+
+    if (!out.json() && comparison) {
+        printComparison(*comparison, std::cout);
+    } else if (!out.json()) {
         printFields(app, std::cout);
         if (sensitivity) printSensitivity(*sensitivity, app.fmt, std::cout);
     }
     int code = error ? ExitComputation : ExitDone;
     std::optional<std::string> reason = error;
     if (error) out.message(*error);
+    // A compared project that stops shows it in its column; the run fails only when the first
+    // one's results were to be drawn or reported.
+    if (comparison && !options.wantsReport() && options.profilePng.empty()) {
+        code = ExitDone;
+        reason.reset();
+    }
 #ifdef KRETOS_BATCH_PICTURES
     // Every file of the run is prepared first; the targets are replaced only when all are
     // ready and the run has succeeded, so a failed run leaves existing files as they were.
     render::OutputFiles files;
     if (!options.project.empty())
         files.protect(QString::fromStdString(options.project),
+                      QStringLiteral("to plik projektu, z którego powstaje wynik"));
+    for (const std::string& project : options.compare)
+        files.protect(QString::fromStdString(project),
                       QStringLiteral("to plik projektu, z którego powstaje wynik"));
 #endif
     if (!options.profilePng.empty()) {

@@ -1,4 +1,5 @@
-// The menu "Analizy": the sensitivity analysis window, which follows the window's inputs.
+// The menu "Analizy": the sensitivity analysis window, which follows the window's inputs, and the
+// comparison of design variants.
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
@@ -6,6 +7,7 @@
 
 #include "main_window.h"
 #include "sensitivity_window.h"
+#include "variants_window.h"
 
 namespace kretos::gui {
 
@@ -15,11 +17,38 @@ QMenu* MainWindow::buildAnalysisMenu() {
     QAction* sensitivity = menu->addAction(QStringLiteral("&Analiza wrażliwości..."));
     sensitivity->setObjectName(QStringLiteral("A_AnalizaWrazliwosci"));
     connect(sensitivity, &QAction::triggered, this, &MainWindow::openSensitivityWindow);
+    QAction* variants = menu->addAction(QStringLiteral("Porównanie wariantów..."));
+    variants->setObjectName(QStringLiteral("A_PorownanieWariantow"));
+    connect(variants, &QAction::triggered, this, &MainWindow::openVariantsWindow);
     return menu;
 }
 
 SensitivityWindow* MainWindow::sensitivityWindow() const {
     return sensitivity_;
+}
+
+VariantsWindow* MainWindow::variantsWindow() const {
+    return variants_;
+}
+
+void MainWindow::openVariantsWindow() {
+    if (!variants_) {
+        // The report's check box follows the list: enabled from two variants, its tool tip
+        // saying why not.
+        const auto listChanged = [this] {
+            runEvent([this] { updateComparisonBox(app_); });
+            if (QWidget* box = form_.find("CB_PorownanieWariantow"))
+                box->setToolTip(QString::fromUtf8(app_.variants.variants.size() >= 2
+                                                      ? kComparisonBoxHint
+                                                      : kComparisonBoxDisabledHint));
+        };
+        variants_ = new VariantsWindow(
+            app_, [this](std::function<void()> handler) { runEvent(std::move(handler)); },
+            [this](WindowState& w) { currentInputs(w); }, listChanged, this);
+    }
+    variants_->show();
+    variants_->raise();
+    variants_->activateWindow();
 }
 
 void MainWindow::currentInputs(WindowState& w) const {
@@ -49,16 +78,20 @@ void MainWindow::openSensitivityWindow() {
         sensitivity_ = new SensitivityWindow(
             app_, [this](WindowState& w) { currentInputs(w); }, this);
         sensitivity_->setAttribute(Qt::WA_DeleteOnClose);
-        // Every keystroke in a field and every choice of the window reaches the analysis.
-        for (QLineEdit* e : findChildren<QLineEdit*>())
-            connect(e, &QLineEdit::textChanged, sensitivity_.data(),
-                    &SensitivityWindow::scheduleUpdate);
-        for (QComboBox* b : findChildren<QComboBox*>())
-            connect(b, &QComboBox::currentIndexChanged, sensitivity_.data(),
-                    &SensitivityWindow::scheduleUpdate);
-        for (QAbstractButton* b : findChildren<QAbstractButton*>())
-            connect(b, &QAbstractButton::toggled, sensitivity_.data(),
-                    &SensitivityWindow::scheduleUpdate);
+        // Every keystroke in a field and every choice of the main window reaches the analysis:
+        // the widgets of its controls, whose values currentInputs reads.
+        for (Control* c : app_.w.all()) {
+            QWidget* widget = form_.find(c->name);
+            if (auto* e = qobject_cast<QLineEdit*>(widget))
+                connect(e, &QLineEdit::textChanged, sensitivity_.data(),
+                        &SensitivityWindow::scheduleUpdate);
+            else if (auto* b = qobject_cast<QComboBox*>(widget))
+                connect(b, &QComboBox::currentIndexChanged, sensitivity_.data(),
+                        &SensitivityWindow::scheduleUpdate);
+            else if (auto* b = qobject_cast<QAbstractButton*>(widget))
+                connect(b, &QAbstractButton::toggled, sensitivity_.data(),
+                        &SensitivityWindow::scheduleUpdate);
+        }
     }
     sensitivity_->show();
     sensitivity_->raise();

@@ -50,6 +50,10 @@ MainWindow::MainWindow(App& app, Dialogs* dialogs, QWidget* parent)
     setWindowTitle(QString::fromStdString(app_.w.Form1.text));
     setWindowIcon(programIcon());
     setFont(windowFont());
+    // Top-level windows take no font from their parent: the program's other windows and its
+    // dialogs (the analysis window, message boxes, the report preview) get the main window's
+    // font as the application's, never the platform's fallback.
+    QApplication::setFont(windowFont());
     setDialogs(dialogs);
     setErrorBox(nullptr);
     abort_ = [] {

@@ -25,6 +25,7 @@ class ErrorBox;
 class FileDialogFolders;
 class PageControl;
 class SensitivityWindow;
+class VariantsWindow;
 class WidgetSync;
 
 class MainWindow : public QMainWindow {
@@ -61,6 +62,9 @@ public:
     // "Analizy" -> "Analiza wrażliwości...": the analysis window, non-modal, one at a time.
     void openSensitivityWindow();
     SensitivityWindow* sensitivityWindow() const;
+    // "Analizy" -> "Porównanie wariantów...": the comparison window, non-modal, one at a time.
+    void openVariantsWindow();
+    VariantsWindow* variantsWindow() const;
 
     // Runs one event: widgets into the state, the handler, the state back into the widgets.
     // An error that escapes the handler ends the user's action that raised it: the error box
@@ -113,6 +117,7 @@ private:
     QMenu* helpMenu_ = nullptr;
     QPointer<ReportPreview> preview_;
     QPointer<SensitivityWindow> sensitivity_;
+    QPointer<VariantsWindow> variants_;
     std::unique_ptr<WidgetSync> sync_;
     bool inEvent_ = false;
     bool errorPending_ = false;       // an error box is due: the current action is abandoned

@@ -4,26 +4,26 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cmath>
 
 #include "canvas_painter.h"
-#include "input/field_input.h"
+#include "drawing/chart_style.h"
+#include "field_keys.h"
 #include "input/field_table.h"
 #include "math/errors.h"
+#include "save_file.h"
 #include "sensitivity/sensitivity_pictures.h"
 
 namespace kretos::gui {
@@ -77,37 +77,23 @@ QString qs(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-// Writes the bytes through a temporary file that replaces path only when complete; a name that
-// exists but is no regular file (a folder, a device, a pipe) is never written.
-bool writeFileSafely(const QString& path, const QByteArray& bytes) {
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile()) return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
-
 // The range fields take what the program's numeric fields take: digits, one decimal
 // separator (a comma or a point typed becomes the regional one), no minus.
 const FieldSpec kRangeField{"",     "", nullptr, "", nullptr, 2, nullptr, false, ExitKind::ExitStep,
                             nullptr};
 
-// Canvas `b` below canvas `a`, as one picture.
-Canvas stacked(const Canvas& a, const Canvas& b) {
-    Canvas c = a;
-    c.height = a.height + b.height;
-    c.width = std::max(a.width, b.width);
-    for (CanvasOp op : b.ops) {
-        if (op.kind == CanvasOp::FillRect) op.y2 += a.height;
-        if (op.kind == CanvasOp::FillRect || op.kind == CanvasOp::MoveTo ||
-            op.kind == CanvasOp::LineTo || op.kind == CanvasOp::TextOut)
-            op.y += a.height;
-        c.ops.push_back(std::move(op));
-    }
+// The charts one under another on white, with a margin all round so that the title and the
+// legend keep off the picture's edge.
+Canvas exportedCharts(const SensitivityResult& result, const FormatSettings& fmt) {
+    constexpr int kMargin = 16;
+    const size_t charts = std::max<size_t>(result.tables.size(), 1);
+    Canvas c;
+    c.reset(kChartWidth + 2 * kMargin, static_cast<int>(charts) * kChartHeight + 2 * kMargin);
+    c.brushColor(chart::kPaper);
+    c.fillRect(0, 0, c.width, c.height);
+    for (size_t i = 0; i < charts; ++i)
+        c.append(sensitivityChart(result, i, fmt, kChartWidth, kChartHeight), kMargin,
+                 kMargin + static_cast<int>(i) * kChartHeight);
     return c;
 }
 
@@ -148,6 +134,9 @@ SensitivityWindow::SensitivityWindow(App& app, std::function<void(WindowState&)>
     layout->addWidget(status_);
 
     auto* tables = new QHBoxLayout;
+    QFont boldFont = font();
+    boldFont.setBold(true);
+    const int rowHeight = 3 * QFontMetrics(boldFont).lineSpacing() + 8;
     auto* charts = new QHBoxLayout;
     for (int i = 0; i < 2; ++i) {
         auto* column = new QVBoxLayout;
@@ -161,7 +150,9 @@ SensitivityWindow::SensitivityWindow(App& app, std::function<void(WindowState&)>
         tables_[i]->setEditTriggers(QAbstractItemView::NoEditTriggers);
         tables_[i]->setItemDelegate(new DesignFrameDelegate(tables_[i]));
         tables_[i]->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-        tables_[i]->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        // Every row of both tables one height: the three lines of a cell (a bold one included).
+        tables_[i]->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        tables_[i]->verticalHeader()->setDefaultSectionSize(rowHeight);
         column->addWidget(captions_[i]);
         column->addWidget(tables_[i]);
         tables->addLayout(column);
@@ -256,33 +247,8 @@ void SensitivityWindow::parameterPicked(bool rows) {
 bool SensitivityWindow::eventFilter(QObject* watched, QEvent* e) {
     auto* edit = qobject_cast<QLineEdit*>(watched);
     if (!edit || e->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, e);
-    auto* key = static_cast<QKeyEvent*>(e);
-    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
-    char32_t ch = 0;
-    if (key->key() == Qt::Key_Backspace)
-        ch = kBackspace;
-    else if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-        ch = kEnter;
-    else if (const QList<uint> text = key->text().toUcs4(); !text.isEmpty() && text.first() >= 32)
-        ch = text.first();
-    else
-        return false; // arrows, Delete, Tab and keys that type nothing
-    QString kept = edit->text();
-    if (ch != kBackspace && ch != kEnter && edit->hasSelectedText())
-        kept.remove(edit->selectionStart(), edit->selectionLength());
-    const KeyResult r = filterKey(kRangeField, kept.toStdString(), ch, app_.fmt);
-    switch (r.action) {
-    case KeyResult::Pass:
-        if (ch == kBackspace) return false;
-        edit->insert(QString::fromStdString(r.insert));
-        return true;
-    case KeyResult::FocusNext:
-        focusNextChild();
-        return true;
-    case KeyResult::Discard:
-        return true;
-    }
-    return true;
+    return filterFieldKey(edit, static_cast<QKeyEvent*>(e), kRangeField, app_.fmt,
+                          [this](const char*) { focusNextChild(); });
 }
 
 bool SensitivityWindow::readRanges(SensitivitySettings& settings) {
@@ -341,9 +307,7 @@ void SensitivityWindow::recompute() {
 
     // A copy of the window's state with what its widgets hold now.
     App copy;
-    copy.fmt = app_.fmt;
-    copy.w = app_.w;
-    copy.g = app_.g;
+    copy.copyStateFrom(app_);
     if (inputs_) inputs_(copy.w);
     result_ = computeSensitivity(copy, settings);
 
@@ -351,19 +315,7 @@ void SensitivityWindow::recompute() {
         status_->setText(qs(result_.error));
     } else {
         status_->setStyleSheet(QString());
-        const SensitivityCell& d = result_.design;
-        QString line;
-        if (!d.trajectoryStatus.empty())
-            line = QStringLiteral("Punkt projektowy (ramka): Tf = %1 kN, DSC = %2 kN; %3 %4")
-                       .arg(qs(formatNumber(d.Tf, 2, app_.fmt)),
-                            qs(formatNumber(d.DSC, 2, app_.fmt)), qs(d.trajectoryStatus),
-                            qs(d.stressStatus.empty() ? d.stopMessage : d.stressStatus));
-        else
-            line =
-                QStringLiteral("Punkt projektowy: obliczenia przerwane: %1").arg(qs(d.stopMessage));
-        if (result_.currentRowIndex < 0 || result_.currentColumnIndex < 0)
-            line += QStringLiteral(" (wartości okna poza siatką tabeli)");
-        status_->setText(line);
+        status_->setText(qs(designPointLine(result_, app_.fmt, DesignLineFor::Window)));
     }
     for (int i = 0; i < 2; ++i) {
         const bool shown = static_cast<size_t>(i) < result_.tables.size();
@@ -372,7 +324,7 @@ void SensitivityWindow::recompute() {
         charts_[i]->setVisible(shown);
         if (shown) {
             captions_[i]->setText(qs(ballastCaption(result_.tables[i].ballast)));
-            fillTable(tables_[i], result_.tables[i]);
+            fillTable(static_cast<size_t>(i));
         } else {
             tables_[i]->clear();
             tables_[i]->setRowCount(0);
@@ -387,7 +339,9 @@ void SensitivityWindow::recompute() {
     }
 }
 
-void SensitivityWindow::fillTable(QTableWidget* table, const SensitivityTable& data) {
+void SensitivityWindow::fillTable(size_t index) {
+    QTableWidget* table = tables_[index];
+    const SensitivityTable& data = result_.tables[index];
     const int rows = static_cast<int>(result_.rowValues.size());
     const int columns = static_cast<int>(result_.columnValues.size());
     table->clear();
@@ -404,33 +358,27 @@ void SensitivityWindow::fillTable(QTableWidget* table, const SensitivityTable& d
         QStringLiteral("Wiersze: %1; kolumny: %2")
             .arg(QString::fromUtf8(parameterInfo(result_.settings.rows.parameter).caption),
                  QString::fromUtf8(parameterInfo(result_.settings.columns.parameter).caption)));
-    const bool mine =
-        data.ballast == (app_.w.CB_balast.itemIndex == 1 ? 1 : 0) && &data == &result_.tables[0];
+    const bool mine = result_.isOwnBallast(index);
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
             const SensitivityCell& cell = data.at(r, c, columns);
+            const CellTexts t = cellTexts(cell, app_.fmt);
             QString text;
             QString tip;
-            if (!cell.trajectoryStatus.empty()) {
-                text = qs(formatNumber(cell.Tf, 2, app_.fmt)) + QStringLiteral(" kN\n") +
-                       (std::isfinite(cell.utilisation)
-                            ? qs(formatNumber(cell.utilisation, 1, app_.fmt)) +
-                                  QStringLiteral(" % DSC\n")
-                            : QStringLiteral("DSC ≤ 0\n"));
-                tip =
-                    QStringLiteral(
-                        "Tf = %1 kN, DSC = %2 kN\nKryterium naprężeń łączonych: %3\n%4\n%5")
-                        .arg(qs(formatNumber(cell.Tf, 2, app_.fmt)),
-                             qs(formatNumber(cell.DSC, 2, app_.fmt)),
-                             cell.stressStatus.empty()
-                                 ? QStringLiteral("-")
-                                 : qs(formatNumber(cell.combined, 4, app_.fmt)),
-                             qs(cell.trajectoryStatus),
-                             qs(cell.stressStatus.empty() ? cell.stopMessage : cell.stressStatus));
+            if (t.forceKnown) {
+                text = qs(t.force) + QStringLiteral(" kN\n") +
+                       qs(t.shareKnown ? t.share + " DSC" : t.share) + QStringLiteral("\n");
+                tip = QStringLiteral(
+                          "Tf = %1 kN, DSC = %2 kN\nKryterium naprężeń łączonych: %3\n%4\n%5")
+                          .arg(qs(t.force), qs(formatNumber(cell.DSC, 2, app_.fmt)),
+                               cell.stressKnown() ? qs(formatNumber(cell.combined, 4, app_.fmt))
+                                                  : QStringLiteral("-"),
+                               qs(cell.trajectoryStatus),
+                               qs(cell.stressKnown() ? cell.stressStatus : cell.stopMessage));
             } else {
                 tip = QStringLiteral("Obliczenia przerwane: ") + qs(cell.stopMessage);
             }
-            text += qs(cellWord(cell));
+            text += qs(t.verdict);
             auto* item = new QTableWidgetItem(text);
             item->setTextAlignment(Qt::AlignCenter);
             const Rgb color = markColor(cell.mark);
@@ -461,41 +409,23 @@ std::optional<std::string> SensitivityWindow::exportName(const char* title, cons
         app_.dialogs->message(result_.error);
         return std::nullopt;
     }
-    FileDialogRequest request;
-    request.title = title;
-    request.filter = filter;
-    request.defaultExtension = extension;
-    request.fileName = std::string("analiza_wrazliwosci.") + extension;
-    request.overwritePrompt = true;
-    return app_.dialogs->saveFileName(request);
+    return askExportName(*app_.dialogs, title, filter, extension,
+                         std::string("analiza_wrazliwosci.") + extension);
 }
 
 bool SensitivityWindow::exportCsv() {
     const std::optional<std::string> name =
         exportName("Eksportuj CSV", "Plik CSV (średnik)|*.csv", "csv");
     if (!name) return false;
-    // Numbers with the decimal separator of the user's regional settings, as a spreadsheet
-    // there reads them; ';' between fields, so a decimal comma needs no quoting.
-    FormatSettings regional;
-    regional.decimalSeparator = QLocale::system().decimalPoint().toStdString();
-    regional.thousandsSeparator.clear();
-    const std::string csv = sensitivityCsv(result_, regional);
-    if (!writeFileSafely(qs(*name), QByteArray::fromStdString(csv))) {
-        app_.dialogs->message("Nie można zapisać pliku " +
-                              QDir::toNativeSeparators(qs(*name)).toStdString());
-        return false;
-    }
-    return true;
+    return writeExport(*app_.dialogs, *name,
+                       QByteArray::fromStdString(sensitivityCsv(result_, regionalCsvFormat())));
 }
 
 bool SensitivityWindow::savePng() {
     const std::optional<std::string> name =
         exportName("Zapisz wykres PNG", "Obraz PNG|*.png", "png");
     if (!name) return false;
-    Canvas picture = sensitivityChart(result_, 0, app_.fmt, kChartWidth, kChartHeight);
-    if (result_.tables.size() > 1)
-        picture =
-            stacked(picture, sensitivityChart(result_, 1, app_.fmt, kChartWidth, kChartHeight));
+    const Canvas picture = exportedCharts(result_, app_.fmt);
     if (!render::writeCanvasPng(picture, qs(*name), 2.0)) {
         app_.dialogs->message("Nie można zapisać pliku " +
                               QDir::toNativeSeparators(qs(*name)).toStdString());

@@ -63,7 +63,7 @@ private:
     void showRange(RangeRow& row, const SensitivityRange& range);
     void parameterPicked(bool rows);
     bool readRanges(SensitivitySettings& settings);
-    void fillTable(QTableWidget* table, const SensitivityTable& data);
+    void fillTable(size_t index);
     bool eventFilter(QObject* watched, QEvent* e) override;
 
     App& app_;

@@ -8,7 +8,7 @@
 
 #include "app/bindings.h"
 #include "app/events.h"
-#include "input/field_input.h"
+#include "field_keys.h"
 #include "input/field_table.h"
 #include "main_window.h"
 #include "page_control.h"
@@ -21,32 +21,6 @@ namespace {
 bool incidentalFocusChange(Qt::FocusReason reason) {
     return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
            reason == Qt::MenuBarFocusReason;
-}
-
-// Keys that move or select within a field, and the editing shortcuts: the field handles them
-// itself, the key filter never sees them.
-bool editingKey(const QKeyEvent* key) {
-    switch (key->key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_Delete:
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return true;
-    default:
-        break;
-    }
-    for (QKeySequence::StandardKey k :
-         {QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste, QKeySequence::SelectAll,
-          QKeySequence::Undo, QKeySequence::Redo})
-        if (key->matches(k)) return true;
-    return false;
 }
 
 } // namespace
@@ -77,35 +51,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
 
 bool MainWindow::fieldKey(QLineEdit* edit, QKeyEvent* key) {
     const FieldSpec* field = findField(edit->objectName().toStdString());
-    if (!field || edit->isReadOnly() || editingKey(key)) return false;
-    char32_t ch = 0;
-    if (key->key() == Qt::Key_Backspace)
-        ch = kBackspace;
-    else if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-        ch = kEnter;
-    else if (const QList<uint> text = key->text().toUcs4(); !text.isEmpty())
-        ch = text.first();
-    else
-        return false; // a key that types nothing (modifiers, function keys)
-
-    // The key filter judges the text as it will be: a typed character replaces the selection.
-    QString kept = edit->text();
-    if (ch != kBackspace && ch != kEnter && edit->hasSelectedText())
-        kept.remove(edit->selectionStart(), edit->selectionLength());
-    const KeyResult r = filterKey(*field, kept.toStdString(), ch, app_.fmt);
-    switch (r.action) {
-    case KeyResult::Pass:
-        if (ch == kBackspace) return false;
-        edit->insert(QString::fromStdString(r.insert));
-        return true;
-    case KeyResult::FocusNext:
+    if (!field) return false;
+    return filterFieldKey(edit, key, *field, app_.fmt, [this](const char* next) {
         // Leaving the field runs its exit, as any other way of leaving it does.
-        if (QWidget* next = form_.find(r.next ? r.next : "")) next->setFocus(Qt::OtherFocusReason);
-        return true;
-    case KeyResult::Discard:
-        return true;
-    }
-    return true;
+        if (QWidget* w = form_.find(next ? next : "")) w->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 bool MainWindow::buttonKey(QPushButton* button, QKeyEvent* key) {

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "app/app.h"
+#include "drawing/chart_scale.h"
 #include "drawing/text_width.h"
 #include "report/bore_points.h"
-#include "report/chart_scale.h"
 #include "report/force_diagram.h"
 #include "report/points_table.h"
 #include "report/profile_section.h"

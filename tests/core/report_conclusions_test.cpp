@@ -82,26 +82,44 @@ const ConclusionCase kCases[] = {
      "mnow", "NIE"},
     {"hoop NaN", [](App& a) { a.g.NoE = kNaN; }, "mnow", "NIE"},
     {"critical stress overflowed", [](App& a) { a.g.Fhc = kInf; }, "mnow", "NIE"},
-    // mnlw: the four-decimal texts against 1.
-    {"1.00004 shows 1,0000", [](App& a) { a.w.LE_NaprLaczRZOE.text = a.fmtNum(1.00004, 4); },
-     "mnlw", "TAK"},
-    {"1,0001", [](App& a) { a.w.LE_NaprLaczRZB.text = "1,0001"; }, "mnlw", "NIE"},
-    {"criterion written from NaN", [](App& a) { a.w.LE_NaprLaczRZD.text = "NAN"; },
+    // mnlw: the largest combined criterion as shown (four decimals) against 1.
+    {"1.00004 shows 1,0000", [](App& a) { a.g.stress.maxCombined = 1.00004; }, "mnlw", "TAK"},
+    {"1,0001", [](App& a) { a.g.stress.maxCombined = 1.0001; }, "mnlw", "NIE"},
+    {"criterion NaN", [](App& a) { a.g.stress.maxCombined = kNaN; }, "mnlw", "NIE"},
+    {"criterion overflowed", [](App& a) { a.g.stress.maxCombined = kInf; }, "mnlw", "NIE"},
+    {"a criterion above 1 from the page",
+     [](App& a) {
+         a.w.LE_DopNapZgin.text = "20"; // bending far above its limit
+         B_OblNaprClick(a);
+     },
      "mnlw", "NIE"},
-    {"criterion overflowed", [](App& a) { a.w.LE_NaprLaczRZOB.text = "INF"; }, "mnlw",
-     "NIE"},
-    // mnoe, mnse: parsed fields.
-    {"hoop in service equal to buckling", [](App& a) { a.w.LE_NaprObwodObc.text = "109,77"; },
-     "mnoe", "TAK"},
-    {"hoop in service above buckling", [](App& a) { a.w.LE_NaprObwodObc.text = "109,78"; }, "mnoe",
-     "NIE"},
-    {"buckling limit written from NaN", [](App& a) { a.w.LE_DopNapObwod.text = "NAN"; }, "mnoe",
-     "NIE"},
-    {"load shear equal to its limit", [](App& a) { a.w.LE_NaprScinObc.text = "130,50"; }, "mnse",
+    // mnoe, mnse: as the stress page judged them.
+    {"hoop in service within buckling", [](App&) {}, "mnoe", "TAK"},
+    {"hoop in service above buckling",
+     [](App& a) {
+         a.w.LE_SlupWody.text = "4000";
+         B_OblNaprClick(a);
+     },
+     "mnoe", "NIE"},
+    {"shears within their limit", [](App&) {}, "mnse", "TAK"},
+    {"load shear above",
+     [](App& a) {
+         a.w.LE_TempMont.text = "300";
+         B_OblNaprClick(a);
+         ASSERT_TRUE(a.g.stress.failed(StressVerdict::ShearLoad));
+     },
+     "mnse", "NIE"},
+    {"pressure shear above",
+     [](App& a) {
+         a.w.LE_CisnWewnR.text = "1000";
+         B_OblNaprClick(a);
+         ASSERT_FALSE(a.g.stress.failed(StressVerdict::ShearLoad));
+         ASSERT_TRUE(a.g.stress.failed(StressVerdict::ShearPressure));
+     },
+     "mnse", "NIE"},
+    // The fields' texts are the page's display: the conclusions never read them.
+    {"a criterion's text edited", [](App& a) { a.w.LE_NaprLaczRZB.text = "1,0001"; }, "mnlw",
      "TAK"},
-    {"load shear above", [](App& a) { a.w.LE_NaprScinObc.text = "130,51"; }, "mnse", "NIE"},
-    {"pressure shear above", [](App& a) { a.w.LE_NaprScin.text = "130,51"; }, "mnse", "NIE"},
-    {"pressure shear overflowed", [](App& a) { a.w.LE_NaprScin.text = "INF"; }, "mnse", "NIE"},
 };
 
 INSTANTIATE_TEST_SUITE_P(EdgeCases, ReportConclusions, ::testing::ValuesIn(kCases),

@@ -206,10 +206,10 @@ TEST(ReportPrecondition, NeedsAllowableBendingAndInstallationStresses) {
 TEST(ReportPanel, StartsHiddenWithItsDesign) {
     const WindowState w;
     EXPECT_FALSE(w.P_SkladRaport.visible);
-    // The design's 272 x 329 with a row of 24 px for "Profil przewiertu i siły" and one for
-    // "Analiza wrażliwości".
+    // The design's 272 x 329 with a row of 24 px for "Profil przewiertu i siły", one for
+    // "Analiza wrażliwości" and one for "Porównanie wariantów".
     EXPECT_EQ(w.P_SkladRaport.geometry.width, 272);
-    EXPECT_EQ(w.P_SkladRaport.geometry.height, 377);
+    EXPECT_EQ(w.P_SkladRaport.geometry.height, 401);
     EXPECT_TRUE(w.RB_TerenPlaski.checked);
     EXPECT_FALSE(w.RB_Nasyp.checked);
     EXPECT_FALSE(w.RB_CiekWodny.checked);
@@ -234,12 +234,17 @@ TEST(ReportPanel, StartsHiddenWithItsDesign) {
     EXPECT_EQ((std::array{a.left, a.top, a.width, a.height}), (std::array{28, 106, 150, 20}));
     EXPECT_EQ(w.CB_AnalizaWrazliwosci.text, "Analiza wrażliwości");
     EXPECT_FALSE(w.CB_AnalizaWrazliwosci.checked);
+    // The comparison of variants below that: unchecked, and disabled until there are two.
+    const Geometry v = w.CB_PorownanieWariantow.geometry;
+    EXPECT_EQ((std::array{v.left, v.top, v.width, v.height}), (std::array{28, 130, 150, 20}));
+    EXPECT_FALSE(w.CB_PorownanieWariantow.checked);
+    EXPECT_FALSE(w.CB_PorownanieWariantow.enabled);
     const Geometry box = w.GB_SkladoweRaportu.geometry;
     EXPECT_EQ((std::array{box.left, box.top, box.width, box.height}),
-              (std::array{34, 158, 200, 153}));
+              (std::array{34, 158, 200, 177}));
     EXPECT_EQ(w.GB_WybierzRysunek.geometry.height, 105);
-    EXPECT_EQ(w.B_ZatwierdzSkladRap.geometry.top, 334);
-    EXPECT_EQ(w.B_GenerRaport.geometry.top, 334);
+    EXPECT_EQ(w.B_ZatwierdzSkladRap.geometry.top, 358);
+    EXPECT_EQ(w.B_GenerRaport.geometry.top, 358);
     EXPECT_EQ(w.B_GenerRaport.geometry.left, 150);
 }
 
@@ -247,10 +252,10 @@ TEST(ReportPanel, CentresOnTheFirstPageWithHalvesToEven) {
     struct Case {
         int pageWidth, pageHeight, left, top;
     } cases[] = {
-        {969, 571, 348, 97},                        // 348.5 -> 348
-        {971, 573, 350, 98},                        // 349.5 -> 350
-        {970, 572, 349, 98},                        // 97.5 -> 98
-        {272, 377, 0, 0},    {100, 100, -86, -138}, // -138.5 -> -138
+        {969, 571, 348, 85},                        // 348.5 -> 348
+        {971, 573, 350, 86},                        // 349.5 -> 350
+        {970, 572, 349, 86},                        // 85.5 -> 86
+        {272, 401, 0, 0},    {100, 100, -86, -150}, // -150.5 -> -150
     };
     for (const Case& c : cases) {
         App app;

@@ -182,12 +182,14 @@ TEST_F(ReportVariablesTest, ParsedValuesUseTheRegionalSeparator) {
     EXPECT_EQ(printed("nscCW"), "0,00"); // the field's own text, as the analysis wrote it
 }
 
-TEST_F(ReportVariablesTest, EmptyShearFieldPrintsZeroButItsConclusionCannotReadIt) {
+// The conclusions come from the analysis's results, not from the fields' texts: an emptied
+// field is printed as it stands and changes no conclusion.
+TEST_F(ReportVariablesTest, EmptyShearFieldPrintsZeroAndTheConclusionIsTheAnalysis) {
     app.w.LE_NaprScin.text = "";
-    EXPECT_THROW(ZmienneRaport(app, vars), ConvertError);
+    EXPECT_NO_THROW(ZmienneRaport(app, vars));
     EXPECT_EQ(printed("nscCW"), "0,00");
     EXPECT_EQ(printed("mnoe"), "TAK");
-    EXPECT_EQ(printed("mnse"), "<unset>");
+    EXPECT_EQ(printed("mnse"), "TAK");
 }
 
 TEST_F(ReportVariablesTest, UnreadableTrajectoryTextStopsAndKeepsWhatWasSet) {
@@ -205,11 +207,11 @@ TEST_F(ReportVariablesTest, UnreadableTrajectoryTextStopsAndKeepsWhatWasSet) {
         EXPECT_EQ(vars.find(unset), nullptr) << unset;
 }
 
-TEST_F(ReportVariablesTest, EmptyCriterionFieldStopsAtTheCombinedConclusion) {
+TEST_F(ReportVariablesTest, EmptyCriterionFieldLeavesTheCombinedConclusionToTheAnalysis) {
     app.w.LE_NaprLaczRZOC.text = "";
-    EXPECT_THROW(ZmienneRaport(app, vars), ConvertError);
+    EXPECT_NO_THROW(ZmienneRaport(app, vars));
     EXPECT_EQ(printed("mnow"), "TAK");
-    EXPECT_EQ(vars.find("mnlw"), nullptr);
+    EXPECT_EQ(printed("mnlw"), "TAK");
 }
 
 TEST_F(ReportVariablesTest, TemplateEntriesAreReplacedInPlaceAndNewOnesAppended) {

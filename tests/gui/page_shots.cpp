@@ -2,13 +2,17 @@
 // pipe and the stress pages, into <folder>/page0.png .. page3.png (and the about panel into
 // about.png, the report panel into report_panel.png, the report's preview at 1920 x 1080 and
 // 1366 x 768 into preview_1920.png and preview_1366.png, its second page into
-// preview_page2.png, the sensitivity analysis window into sensitivity.png), for a look at the
-// layout.
+// preview_page2.png, the sensitivity analysis window into sensitivity.png and its charts as
+// "Zapisz wykres PNG" writes them into sensitivity_chart.png, the comparison of three variants
+// into variants.png), for a look at the layout.
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/app.h"
 #include "app/events.h"
@@ -16,6 +20,7 @@
 #include "report/report_objects.h"
 #include "report_preview.h"
 #include "sensitivity_window.h"
+#include "variants_window.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -74,5 +79,54 @@ int main(int argc, char** argv) {
     analysis->resize(1280, 900);
     analysis->recompute();
     QApplication::processEvents();
-    return analysis->grab().save(folder + QStringLiteral("/sensitivity.png")) ? 0 : 1;
+    if (!analysis->grab().save(folder + QStringLiteral("/sensitivity.png"))) return 1;
+
+    // The export, its file name answered without a dialog.
+    struct ExportName : kretos::NoDialogs {
+        std::string path;
+        std::optional<std::string> saveFileName(const kretos::FileDialogRequest&) override {
+            return path;
+        }
+    } name;
+    name.path = (folder + QStringLiteral("/sensitivity_chart.png")).toStdString();
+    kretos::Dialogs* dialogs = app.dialogs;
+    app.dialogs = &name;
+    const bool saved = analysis->savePng();
+    app.dialogs = dialogs;
+    if (!saved) return 1;
+    analysis->close();
+
+    // Three variants of a river crossing with a DN 300 pipe: the base, a deeper bottom, and a
+    // thicker ballasted pipe on a longer, flatter bore.
+    using W = kretos::WindowState;
+    const std::vector<
+        std::pair<std::string, std::vector<std::pair<kretos::Control W::*, const char*>>>>
+        variants = {
+            {"Podstawowy", {}},
+            {"Głębsze dno", {{&W::LE_Traj_Hwe, "15,0"}, {&W::LE_Traj_Hwy, "14,0"}}},
+            {"Grubsza ścianka, balast",
+             {{&W::LE_GrS, "10,0"}, {&W::LE_Traj_L, "300,0"}, {&W::LE_Traj_alfa, "10,0"}}},
+        };
+    for (const auto& [title, texts] : variants) {
+        kretos::App v;
+        v.w.LE_Dz.text = "323,9";
+        v.w.LE_GrS.text = "7,1";
+        v.w.LE_Traj_L.text = "260,0";
+        v.w.LE_prostyL5.text = "30,0";
+        v.w.LE_prostyL1.text = "25,0";
+        v.w.LE_Traj_alfa.text = "12,0";
+        v.w.LE_Traj_beta.text = "10,0";
+        v.w.LE_Traj_Hwy.text = "11,0";
+        for (const auto& [field, text] : texts)
+            (v.w.*field).text = text;
+        if (title == "Grubsza ścianka, balast") v.w.CB_balast.itemIndex = 1;
+        app.variants.variants.push_back(kretos::variantFromWindow(v, title));
+    }
+    window.openVariantsWindow();
+    kretos::gui::VariantsWindow* comparison = window.variantsWindow();
+    if (!comparison) return 1;
+    comparison->resize(1400, 1000);
+    comparison->recompute();
+    QApplication::processEvents();
+    return comparison->grab().save(folder + QStringLiteral("/variants.png")) ? 0 : 1;
 }

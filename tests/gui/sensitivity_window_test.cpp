@@ -4,10 +4,12 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -178,7 +180,19 @@ TEST_F(SensitivityWindowTest, WritesCsvAndPngThroughTheSafePath) {
     ASSERT_TRUE(sw->savePng());
     QImage image(png);
     EXPECT_FALSE(image.isNull());
-    EXPECT_EQ(image.width(), 1600);
+    // The 800-pixel chart at scale 2 with a margin of 16 on either side.
+    EXPECT_EQ(image.width(), 1664);
+    // The margin is white all round: the title and the legend keep off the edge.
+    const auto whiteBand = [&image](int x0, int y0, int x1, int y1) {
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                if (image.pixelColor(x, y) != QColor(Qt::white)) return false;
+        return true;
+    };
+    EXPECT_TRUE(whiteBand(0, 0, image.width(), 24));
+    EXPECT_TRUE(whiteBand(0, image.height() - 24, image.width(), image.height()));
+    EXPECT_TRUE(whiteBand(0, 0, 24, image.height()));
+    EXPECT_TRUE(whiteBand(image.width() - 24, 0, image.width(), image.height()));
 
     // A folder is never written over; the user hears why.
     dialogs.nextFile = dir.path().toStdString();
@@ -189,6 +203,31 @@ TEST_F(SensitivityWindowTest, WritesCsvAndPngThroughTheSafePath) {
     const size_t said = dialogs.messages.size();
     EXPECT_FALSE(sw->savePng());
     EXPECT_EQ(dialogs.messages.size(), said);
+}
+
+TEST_F(SensitivityWindowTest, RowsOfBothTablesHaveOneHeight) {
+    sw->findChild<QCheckBox*>("CB_DrugiBalast")->setChecked(true);
+    QApplication::processEvents();
+    ASSERT_NE(sw->table(1), nullptr);
+    const int height = sw->table(0)->rowHeight(0);
+    // Three lines of a cell, the design point's bold one included.
+    EXPECT_GE(height, 3 * QFontMetrics(sw->table(0)->font()).lineSpacing());
+    for (int t = 0; t < 2; ++t)
+        for (int r = 0; r < sw->table(t)->rowCount(); ++r)
+            EXPECT_EQ(sw->table(t)->rowHeight(r), height) << "table " << t << " row " << r;
+}
+
+// Top-level windows take no font from their parent: the analysis window and a message box get
+// the main window's font through the application's.
+TEST_F(SensitivityWindowTest, OwnWindowsUseTheMainWindowsFont) {
+    const QFont main = window.font();
+    EXPECT_EQ(QApplication::font().family(), main.family());
+    EXPECT_EQ(QApplication::font().pixelSize(), main.pixelSize());
+    EXPECT_EQ(sw->font().family(), main.family());
+    EXPECT_EQ(sw->table(0)->font().pixelSize(), main.pixelSize());
+    QMessageBox box(QMessageBox::Question, "KRETOS", "Zamknąć program?");
+    EXPECT_EQ(box.font().family(), main.family());
+    EXPECT_EQ(box.font().pixelSize(), main.pixelSize());
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 // Methodology page 3: the allowable bending stress and the three minimum bend radii.
 
+#include "math/methodology_constants.h"
 #include "page_writer.h"
 #include "pictures.h"
-#include "report/methodology_constants.h"
 
 namespace kretos::pictures {
 

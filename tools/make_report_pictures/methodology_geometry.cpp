@@ -1,8 +1,8 @@
 // Methodology page 1: the geometry of the bore profile.
 
+#include "math/methodology_constants.h"
 #include "page_writer.h"
 #include "pictures.h"
-#include "report/methodology_constants.h"
 
 namespace kretos::pictures {
 

@@ -1,8 +1,8 @@
 // Methodology page 4: the installation stresses at B, C, D and E and the combined criteria.
 
+#include "math/methodology_constants.h"
 #include "page_writer.h"
 #include "pictures.h"
-#include "report/methodology_constants.h"
 
 namespace kretos::pictures {
 

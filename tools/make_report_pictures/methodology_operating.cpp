@@ -1,8 +1,8 @@
 // Methodology page 5: the operating stresses.
 
+#include "math/methodology_constants.h"
 #include "page_writer.h"
 #include "pictures.h"
-#include "report/methodology_constants.h"
 
 #include <array>
 #include <cmath>

@@ -1,8 +1,8 @@
 // Methodology page 2: the pull-back force.
 
+#include "math/methodology_constants.h"
 #include "page_writer.h"
 #include "pictures.h"
-#include "report/methodology_constants.h"
 
 namespace kretos::pictures {
 

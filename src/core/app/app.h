@@ -13,23 +13,23 @@
 #include "project/project_document.h"
 #include "sensitivity/sensitivity.h"
 #include "trajectory/obstacles.h"
+#include "variants/variant_list.h"
 
 namespace kretos {
 
-struct App {
-    explicit App(Dialogs* dialogs = nullptr) : dialogs(dialogs ? dialogs : &noDialogs) {}
-    App(const App&) = delete;
-    App& operator=(const App&) = delete;
-
+// Everything the handlers work on but the dialogs: what a copy of the program's state copies.
+// A member added here is copied with the rest.
+struct AppState {
     FormatSettings fmt;
     WindowState w;
     Globals g;
     ObstacleList Przeszkody;
     // The file the project was last saved to or opened from, and its unsaved changes.
     ProjectDocument document;
-    Dialogs* dialogs;
     // The ranges of the sensitivity analysis: kept while the program runs, never in a project.
     SensitivitySettings sensitivity;
+    // The variants of "Porównanie wariantów": kept while the program runs, never in a project.
+    VariantList variants;
     bool firstActivationDone = false;
     // What PageControl1's tabs and frame take from its size (design: 977 x 600 gives pages of
     // 969 x 571). The gui replaces it with what its own tab widget takes.
@@ -47,6 +47,18 @@ struct App {
     // Bumped on every full repaint of image1, so the gui knows when to replay it whole;
     // between repaints the obstacle buttons only append operations.
     unsigned long long image1Generation = 0;
+};
+
+struct App : AppState {
+    explicit App(Dialogs* dialogs = nullptr) : dialogs(dialogs ? dialogs : &noDialogs) {}
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    // The whole state of `other` (its dialogs excepted), for work on a copy: a computation
+    // on the side that leaves the window as it is.
+    void copyStateFrom(const AppState& other) { static_cast<AppState&>(*this) = other; }
+
+    Dialogs* dialogs;
 
     // parse number of a control's text.
     double num(const Control& c) const { return parseNumber(c.text, fmt); }

@@ -2,6 +2,7 @@
 // What the core asks of the user through the gui; tests replace it with a scripted fake.
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kretos {
 
@@ -44,6 +45,14 @@ public:
     std::optional<std::string> openFileName(const FileDialogRequest&) override { return {}; }
     std::optional<std::string> saveFileName(const FileDialogRequest&) override { return {}; }
     bool openDocument(const std::string&) override { return false; }
+};
+
+// Keeps every message box a handler shows, unanswered: for running the handlers without a
+// window, where a message stops what the user was doing.
+class RecordingDialogs : public NoDialogs {
+public:
+    std::vector<std::string> messages;
+    void message(const std::string& text) override { messages.push_back(text); }
 };
 
 } // namespace kretos

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "app/results.h"
+
 namespace kretos {
 
 struct Globals {
@@ -68,6 +70,14 @@ struct Globals {
 
     // --- operating stresses ---
     int przykGRecznie = 0; // 1 once the user has left the cover field
+
+    // --- results as data (app/results.h) ---
+    // What each status line says as a verdict and the check that failed last, how far the
+    // computation got, and for the stresses every check that failed and the largest combined
+    // criterion as a number. The status lines' texts are made from these; the sensitivity
+    // analysis, the report's conclusions and the batch's output read these, never the texts.
+    TrajectoryResult trajectory; // set by the geometry, the pull force and the recomputation
+    StressResult stress;         // set by the stress page's "OBLICZ"; reset by opening a project
 
     // --- project file ---
     std::string PlikProjektu;

@@ -1,7 +1,9 @@
 #include "app/window_state.h"
 
+#include "app/results.h"
 #include "input/field_table.h"
 #include "report/report_blocks.h"
+#include "variants/variants.h"
 
 namespace kretos {
 namespace {
@@ -104,7 +106,7 @@ WindowState::WindowState() {
     resultField(LE_DopSilaCiagn, "Dopuszczalna siła instalacyjna [kN]:");
     resultField(LE_SilaCiagn, "Siła instalacyjna [kN]:");
     resultField(LE_Traj_Status, "");
-    LE_Traj_Status.text = "Trajektoria prawidłowa!";
+    LE_Traj_Status.text = statusText(TrajectoryResult{});
 
     upDown(UD_Traj_Hwe, 1, 1000, 60);
     upDown(UD_Traj_Hwy, 1, 1000, 60);
@@ -155,7 +157,7 @@ WindowState::WindowState() {
           &LE_NaprLaczRZOC, &LE_NaprLaczRZOD, &LE_NaprLaczRZOE, &LE_NaprLaczRZOG})
         resultField(*c, "");
     resultField(LE_Naprez_Status, "");
-    LE_Naprez_Status.text = "   Wykonaj obliczenia!";
+    LE_Naprez_Status.text = "   " + statusText(StressResult{});
     B_OblNapr.text = "OBLICZ";
     list(CB_pojazdyObc, {"brak", "samochody", "tramwaje", "kolej"});
     CB_pojazdyObc.hint = "Rodzaj pojazdów nad rurą";
@@ -182,10 +184,10 @@ WindowState::WindowState() {
 
     // Report configuration panel: its place is set when it is shown. The choices live only
     // here, never in a project file.
-    // The fourth section, "Profil przewiertu i siły", and the fifth, "Analiza wrażliwości", add
-    // one row of 24 px each to the sections' group box; the buttons below it and the panel's
-    // height move by the same amount.
-    constexpr int profileRow = 2 * 24;
+    // The fourth section, "Profil przewiertu i siły", the fifth, "Analiza wrażliwości", and the
+    // sixth, "Porównanie wariantów", add one row of 24 px each to the sections' group box; the
+    // buttons below it and the panel's height move by the same amount.
+    constexpr int profileRow = 3 * 24;
     box(P_SkladRaport, 0, 0, 272, 329 + profileRow);
     P_SkladRaport.visible = false;
     box(L_OknoCaptSkladRap, 0, 0, 268, 31, "Konfiguracja raportu");
@@ -207,6 +209,11 @@ WindowState::WindowState() {
     CB_ProfilSily.checked = false;
     box(CB_AnalizaWrazliwosci, 28, 106, 150, 20, "Analiza wrażliwości");
     CB_AnalizaWrazliwosci.checked = false;
+    // Enabled only while the comparison holds two variants or more (updateComparisonBox).
+    box(CB_PorownanieWariantow, 28, 130, 150, 20, "Porównanie wariantów");
+    CB_PorownanieWariantow.checked = false;
+    CB_PorownanieWariantow.enabled = false;
+    CB_PorownanieWariantow.hint = kComparisonBoxDisabledHint;
     box(B_ZatwierdzSkladRap, 23, 286 + profileRow, 97, 25, "Wyjdź");
     box(B_GenerRaport, 150, 286 + profileRow, 97, 25, "Generuj Raport");
 }

@@ -3,6 +3,7 @@
 // painted, independent of any device. Everything is measured in the list's own pixels, font
 // sizes included, so one painter routine can replay it onto the window, a PNG, a printer or a
 // PDF at any scale with lines and texts keeping their proportions. Tests read it directly.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -63,6 +64,30 @@ struct Canvas {
     void fontBold(bool bold) { ops.push_back({CanvasOp::FontBold, 0, 0, 0, 0, bold, {}, {}}); }
     void textOut(int x, int y, std::string s) {
         ops.push_back({CanvasOp::TextOut, x, y, 0, 0, 0, {}, std::move(s)});
+    }
+
+    // Every operation of `other` moved by (dx, dy), painted after this canvas's own; the
+    // canvas grows to hold `other` at that place.
+    void append(const Canvas& other, int dx, int dy) {
+        for (CanvasOp op : other.ops) {
+            switch (op.kind) {
+            case CanvasOp::FillRect:
+                op.x2 += dx;
+                op.y2 += dy;
+                [[fallthrough]];
+            case CanvasOp::MoveTo:
+            case CanvasOp::LineTo:
+            case CanvasOp::TextOut:
+                op.x += dx;
+                op.y += dy;
+                break;
+            default:
+                break;
+            }
+            ops.push_back(std::move(op));
+        }
+        width = std::max(width, dx + other.width);
+        height = std::max(height, dy + other.height);
     }
 };
 

@@ -38,7 +38,8 @@ void resetResults(App& app) {
         (app.w.*result).text.clear();
     app.w.LE_WprowOdlegPrzesz.text = "0,0";
     app.w.LE_ZaglPrzesz.text = "0,0";
-    app.w.LE_Naprez_Status.text = "Wykonaj obliczenia!";
+    app.g.stress = StressResult{};
+    setStressVerdict(app, StressVerdict::NotComputed);
     app.w.PageControl1.itemIndex = PageDaneProj;
 }
 

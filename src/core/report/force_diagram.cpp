@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "app/globals.h"
+#include "drawing/chart_scale.h"
+#include "drawing/chart_style.h"
 #include "drawing/text_width.h"
 #include "input/number_format.h"
 #include "report/bore_points.h"
-#include "report/chart_scale.h"
 #include "trajectory/drawing_geometry.h"
 
 namespace kretos {
@@ -17,13 +18,6 @@ namespace {
 
 using drawing::px;
 
-constexpr Rgb kInk{0, 0, 0};
-constexpr Rgb kGrid{200, 200, 200};
-constexpr Rgb kPaper{255, 255, 255};
-
-constexpr int kTitlePx = 13; // a 10-point font at 96 dpi
-constexpr int kLabelPx = 11; // an 8-point font
-constexpr int kLabelHeight = 14;
 // Labels wider than this are left out (only absurd values get there).
 constexpr int kMaxLabelWidth = 200;
 
@@ -45,7 +39,7 @@ Box placeLabel(Canvas& c, std::vector<Box>& taken, const std::string& text, int 
                int x, int y, int step, int minX, int maxX) {
     const int w = textWidth(text, fontPx, bold);
     if (w > kMaxLabelWidth) return {x, y, 0, 0};
-    Box b{std::clamp(x, minX, std::max(minX, maxX - w)), y, w, kLabelHeight};
+    Box b{std::clamp(x, minX, std::max(minX, maxX - w)), y, w, chart::kLabelHeight};
     for (int tries = 0; tries < 6; ++tries) {
         const bool free =
             std::none_of(taken.begin(), taken.end(), [&](const Box& o) { return b.overlaps(o); });
@@ -60,20 +54,21 @@ Box placeLabel(Canvas& c, std::vector<Box>& taken, const std::string& text, int 
 }
 
 void paintGrid(Canvas& c, const Plot& p, const FormatSettings& fs) {
-    paintChartGrid(c, p, fs, kGrid);
+    paintChartGrid(c, p, fs);
     // The zero line too when the forces go below zero.
-    c.penColor(kInk);
+    c.penColor(chart::kInk);
     if (p.y.first < 0.0 && p.y.last > 0.0) c.line(p.left, p.Y(0.0), p.right + 1, p.Y(0.0));
 }
 
 void paintLegend(Canvas& c, int right, int y) {
     const std::string force = "siła instalacyjna", allowed = "siła dopuszczalna DSC";
-    const int wAllowed = textWidth(allowed, kLabelPx), wForce = textWidth(force, kLabelPx);
+    const int wAllowed = textWidth(allowed, chart::kLabelPx),
+              wForce = textWidth(force, chart::kLabelPx);
     int x = right - wAllowed;
-    c.fontSize(kLabelPx);
+    c.fontSize(chart::kLabelPx);
     c.fontBold(false);
     c.textOut(x, y, allowed);
-    c.penColor(kInk);
+    c.penColor(chart::kInk);
     c.penWidth(1);
     c.penDashed(true);
     c.line(x - 34, y + 7, x - 6, y + 7);
@@ -90,9 +85,9 @@ void paintLegend(Canvas& c, int right, int y) {
 Canvas forceDiagram(const Globals& g, const FormatSettings& fs, int width, int height) {
     Canvas c;
     c.reset(std::max(width, 0), std::max(height, 0));
-    c.brushColor(kPaper);
-    c.penColor(kInk);
-    c.fontSize(kTitlePx);
+    c.brushColor(chart::kPaper);
+    c.penColor(chart::kInk);
+    c.fontSize(chart::kTitlePx);
     c.fontBold(true);
     c.textOut(0, 0, "Siła instalacyjna wzdłuż przewiertu");
     paintLegend(c, width - 16, 1);
@@ -116,28 +111,29 @@ Canvas forceDiagram(const Globals& g, const FormatSettings& fs, int width, int h
            axisTicks(*fMin, *fMax * 1.08, 6)};
     if (p.right - p.left < 20 || p.bottom - p.top < 20) return c;
     paintGrid(c, p, fs);
-    c.fontSize(kLabelPx);
+    c.fontSize(chart::kLabelPx);
     c.fontBold(false);
     c.textOut(p.left - 58, p.top - 20, "Siła [kN]");
     const std::string axisName = "Odległość od punktu wejścia F [m]";
-    c.textOut((p.left + p.right - textWidth(axisName, kLabelPx)) / 2, p.bottom + 48, axisName);
+    c.textOut((p.left + p.right - textWidth(axisName, chart::kLabelPx)) / 2, p.bottom + 48,
+              axisName);
 
     std::vector<Box> taken;
     // The allowable force, dashed, with its value at the right end.
     if (allowedKnown) {
         const int y = p.Y(g.DSC);
-        c.penColor(kInk);
+        c.penColor(chart::kInk);
         c.penWidth(1);
         c.penDashed(true);
         c.line(p.left, y, p.right + 1, y);
         c.penDashed(false);
         const std::string t = "DSC = " + formatNumber(g.DSC, 2, fs) + " kN";
-        placeLabel(c, taken, t, kLabelPx, false, p.right - 4 - textWidth(t, kLabelPx),
-                   y - kLabelHeight - 2, -kLabelHeight, p.left + 2, p.right - 2);
+        placeLabel(c, taken, t, chart::kLabelPx, false, p.right - 4 - textWidth(t, chart::kLabelPx),
+                   y - chart::kLabelHeight - 2, -chart::kLabelHeight, p.left + 2, p.right - 2);
     }
 
     // The force along the bore, F to A, through every point with known values.
-    c.penColor(kInk);
+    c.penColor(chart::kInk);
     c.penWidth(2);
     bool started = false;
     for (const BorePoint& b : points) {
@@ -152,13 +148,13 @@ Canvas forceDiagram(const Globals& g, const FormatSettings& fs, int width, int h
         started = true;
     }
     c.penWidth(1);
-    c.brushColor(kInk);
+    c.brushColor(chart::kInk);
     for (const BorePoint& b : points)
         if (std::isfinite(b.distance) && std::isfinite(b.force)) {
             const int x = p.X(b.distance), y = p.Y(b.force);
             c.fillRect(x - 2, y - 2, x + 3, y + 3);
         }
-    c.brushColor(kPaper);
+    c.brushColor(chart::kPaper);
 
     // Values above and right of their points (A, where the pull starts from nothing, has
     // none); one moved up to make room gets a thin leader down to its point. The names of the
@@ -169,18 +165,19 @@ Canvas forceDiagram(const Globals& g, const FormatSettings& fs, int width, int h
         const int x = p.X(b.distance);
         if (b.name != "A" && std::isfinite(b.force)) {
             const int y = p.Y(b.force);
-            const int top = y - kLabelHeight - 3;
-            const Box at = placeLabel(c, taken, formatNumber(b.force, 2, fs) + " kN", kLabelPx,
-                                      false, x + 3, top, -kLabelHeight, p.left + 2, p.right - 2);
+            const int top = y - chart::kLabelHeight - 3;
+            const Box at =
+                placeLabel(c, taken, formatNumber(b.force, 2, fs) + " kN", chart::kLabelPx, false,
+                           x + 3, top, -chart::kLabelHeight, p.left + 2, p.right - 2);
             if (at.w > 0 && at.y < top) {
-                c.penColor(kInk);
+                c.penColor(chart::kInk);
                 c.penWidth(1);
-                c.line(at.x, at.y + kLabelHeight - 1, x, y - 3);
+                c.line(at.x, at.y + chart::kLabelHeight - 1, x, y - 3);
             }
         }
-        const int w = textWidth(b.name, kTitlePx, true);
-        placeLabel(c, names, b.name, kTitlePx, true, x - w / 2, p.bottom + 20, kLabelHeight, 0,
-                   width);
+        const int w = textWidth(b.name, chart::kTitlePx, true);
+        placeLabel(c, names, b.name, chart::kTitlePx, true, x - w / 2, p.bottom + 20,
+                   chart::kLabelHeight, 0, width);
     }
     return c;
 }

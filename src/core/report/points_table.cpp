@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "drawing/chart_style.h"
 #include "drawing/text_width.h"
 #include "input/number_format.h"
 #include "report/bore_points.h"
@@ -12,10 +13,10 @@
 namespace kretos {
 namespace {
 
-constexpr Rgb kInk{0, 0, 0};
-constexpr Rgb kPaper{255, 255, 255};
-constexpr int kFontPx = 13; // a 10-point font at 96 dpi, as the report's body
-constexpr int kNotePx = 11;
+using chart::kInk;
+using chart::kPaper;
+constexpr int kFontPx = chart::kTitlePx; // as the report's body
+constexpr int kNotePx = chart::kLabelPx;
 constexpr int kHeadingHeight = 24;
 constexpr int kHeaderHeight = 36; // two lines of column names
 constexpr int kRowHeight = 21;

@@ -6,10 +6,12 @@
 #include <utility>
 
 #include "app/app.h"
+#include "drawing/chart_scale.h"
+#include "drawing/chart_style.h"
 #include "drawing/text_width.h"
-#include "report/chart_scale.h"
 #include "report/force_diagram.h"
 #include "report/points_table.h"
+#include "report/report_section.h"
 #include "trajectory/drawing_geometry.h"
 #include "trajectory/profile_drawing.h"
 
@@ -18,10 +20,10 @@ namespace {
 
 using drawing::px;
 
-constexpr Rgb kInk{0, 0, 0};
-constexpr Rgb kPaper{255, 255, 255};
-constexpr int kHeadingPx = 13; // a 10-point font at 96 dpi
-constexpr int kLabelPx = 11;   // an 8-point font
+using chart::kInk;
+using chart::kLabelPx;
+using chart::kPaper;
+constexpr int kHeadingPx = chart::kTitlePx;
 constexpr int kHeadingHeight = 24;
 constexpr int kLineHeight = 15; // of an 11-pixel text
 // Millimetres of one design pixel on paper (96 per inch).
@@ -30,27 +32,6 @@ constexpr double kMmPerPx = 25.4 / 96.0;
 constexpr int kMaxBarPx = 180;
 // Space between the section's objects, px.
 constexpr double kGap = 18;
-
-// Every operation of `from` moved by (dx, dy), appended to `into`.
-void appendMoved(Canvas& into, const Canvas& from, int dx, int dy) {
-    for (CanvasOp op : from.ops) {
-        switch (op.kind) {
-        case CanvasOp::FillRect:
-            op.x2 += dx;
-            op.y2 += dy;
-            [[fallthrough]];
-        case CanvasOp::MoveTo:
-        case CanvasOp::LineTo:
-        case CanvasOp::TextOut:
-            op.x += dx;
-            op.y += dy;
-            break;
-        default:
-            break;
-        }
-        into.ops.push_back(std::move(op));
-    }
-}
 
 // The width at which the profile's own height stays within kMaxProfileHeight: the full width
 // unless the crossing is deep for its length.
@@ -112,9 +93,9 @@ Canvas profileWithScale(const App& app, int width) {
     // The trajectory's status line as the window shows it, at the heading's right.
     c.fontSize(kLabelPx);
     c.fontBold(false);
-    const std::string status = "Stan trajektorii: " + app.w.LE_Traj_Status.text;
+    const std::string status = "Stan trajektorii: " + statusText(g.trajectory);
     c.textOut(std::max(0, width - textWidth(status, kLabelPx) - 2), 2, status);
-    appendMoved(c, profile, dx, kHeadingHeight);
+    c.append(profile, dx, kHeadingHeight);
 
     // What the routine drew: one scale of `pxPerM` canvas pixels per metre both ways, and the
     // straight DC as a gap of fixed width.
@@ -188,48 +169,11 @@ Canvas profileWithScale(const App& app, int width) {
 }
 
 void addProfileSection(const App& app, std::vector<ReportObject>& objects, int firstNumber) {
-    double y = 0; // below everything placed so far
-    for (const ReportObject& o : objects)
-        y = std::max(y, o.top + o.height);
-
-    int number = firstNumber;
-    ReportObject& title = objects.emplace_back();
-    title.kind = ReportObject::Text;
-    title.name = "KretosText" + std::to_string(number++);
-    title.startsPage = true;
-    title.left = 10;
-    title.top = y;
-    title.width = 630;
-    title.height = 40;
-    title.style = ReportObject::Style::Title;
-    title.fontPoints = 14;
-    title.lineSpacing = 3;
-    title.autoWidth = true;
-    title.centredInBand = true;
-    title.hAlign = ReportObject::HAlign::Center;
-    title.text = "Profil przewiertu i siła instalacyjna";
-    y += title.height;
-
-    const Canvas drawings[] = {
-        profileWithScale(app, kSectionWidth),
-        forceDiagram(app.g, app.fmt, kSectionWidth, kDiagramHeight),
-        pointsTable(app.g, app.fmt, kSectionWidth),
-    };
-    for (const Canvas& d : drawings)
-        appendDrawingObject(objects, d, number, y, kGap);
-}
-
-void appendDrawingObject(std::vector<ReportObject>& objects, Canvas drawing, int& number, double& y,
-                         double gap) {
-    ReportObject& o = objects.emplace_back();
-    o.kind = ReportObject::Drawing;
-    o.name = "KretosDrawing" + std::to_string(number++);
-    o.left = 0;
-    o.top = y;
-    o.width = drawing.width;
-    o.height = drawing.height;
-    o.drawing = std::move(drawing);
-    y += o.height + gap;
+    ReportSectionWriter section(objects, firstNumber);
+    section.title("Profil przewiertu i siła instalacyjna");
+    section.drawing(profileWithScale(app, kSectionWidth), kGap);
+    section.drawing(forceDiagram(app.g, app.fmt, kSectionWidth, kDiagramHeight), kGap);
+    section.drawing(pointsTable(app.g, app.fmt, kSectionWidth), kGap);
 }
 
 } // namespace kretos

@@ -25,11 +25,6 @@ inline constexpr int kMaxProfileHeight = 280;
 // DC is drawn as a break, not to scale.
 Canvas profileWithScale(const App& app, int width);
 
-// Appends a drawing as the next report object "KretosDrawing<number>" at the band's left edge
-// and height y, then moves y below it by the drawing's height and `gap` and counts number on.
-void appendDrawingObject(std::vector<ReportObject>& objects, Canvas drawing, int& number, double& y,
-                         double gap);
-
 // Appends the section's objects (numbered on from `firstNumber`) below every object already in
 // `objects`; the title begins a new page.
 void addProfileSection(const App& app, std::vector<ReportObject>& objects, int firstNumber);

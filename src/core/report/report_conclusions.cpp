@@ -4,11 +4,15 @@
 #include <initializer_list>
 
 #include "app/app.h"
+#include "math/methodology_constants.h"
 #include "report/report_variables.h"
 #include "stress/impossible_inputs.h"
 
 namespace kretos {
 namespace {
+
+using methodology::kCombinedLimit;
+using methodology::kHoopSafety;
 
 // value ≤ limit with both finite. A NaN or an infinity is an overflowed or undefined result,
 // so it counts as exceeding: no check is passed on it.
@@ -36,7 +40,6 @@ void writeVerdict(ReportVariables& vars, const char* name, bool met) {
 } // namespace
 
 void setReportConclusions(App& app, ReportVariables& vars) {
-    const WindowState& w = app.w;
     const Globals& g = app.g;
     const bool possible = possibleInputs(app);
     auto verdict = [&](const char* name, bool met) { writeVerdict(vars, name, possible && met); };
@@ -51,26 +54,18 @@ void setReportConclusions(App& app, ReportVariables& vars) {
     verdict("mnzw", allWithin({g.NzB, g.NzC, g.NzD, g.NzE}, g.DNZ));
     // The hoop limit is the critical buckling stress with a safety factor of 1.5, taken
     // unrounded, so a stress above it by less than the last shown digit fails.
-    verdict("mnow", allWithin({g.NoB, g.NoC, g.NoD, g.NoE}, g.Fhc / 1.5));
+    verdict("mnow", allWithin({g.NoB, g.NoC, g.NoD, g.NoE}, g.Fhc / kHoopSafety));
 
-    // The combined criteria as shown (four decimals): 1.00004 shows as 1,0000 and passes.
-    bool combined = true;
-    for (const Control* c :
-         {&w.LE_NaprLaczRZB, &w.LE_NaprLaczRZC, &w.LE_NaprLaczRZD, &w.LE_NaprLaczRZE,
-          &w.LE_NaprLaczRZOB, &w.LE_NaprLaczRZOC, &w.LE_NaprLaczRZOD, &w.LE_NaprLaczRZOE})
-        if (!within(app.num(*c), 1.0)) {
-            combined = false;
-            break;
-        }
-    verdict("mnlw", combined);
+    // The largest combined criterion as shown (four decimals): 1.00004 shows as 1,0000 and
+    // passes.
+    const double combined = g.stress.maxCombined;
+    verdict("mnlw", within(std::isfinite(combined) ? app.num(app.fmtNum(combined, 4)) : combined,
+                           kCombinedLimit));
 
-    // Operating stresses, from their fields.
-    verdict("mnoe", within(app.num(w.LE_NaprObwodObc), app.num(w.LE_DopNapObwod)));
-    const double shearLoad = app.num(w.LE_NaprScinObc);
-    const double shearLimit = app.num(w.LE_DopNaprScin);
-    bool shear = within(shearLoad, shearLimit);
-    if (shear) shear = within(app.num(w.LE_NaprScin), shearLimit);
-    verdict("mnse", shear);
+    // Operating stresses, as the stress page judged them.
+    verdict("mnoe", !g.stress.failed(StressVerdict::HoopLoad));
+    verdict("mnse", !g.stress.failed(StressVerdict::ShearLoad) &&
+                        !g.stress.failed(StressVerdict::ShearPressure));
 }
 
 } // namespace kretos

@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "app/window_state.h"
 #include "report/profile_section.h"
+#include "report/comparison_section.h"
 #include "report/sensitivity_section.h"
 
 namespace kretos {
@@ -148,6 +149,9 @@ std::vector<ReportObject> reportObjects(const App& app) {
     if (app.w.CB_ProfilSily.checked) addProfileSection(app, objects, 17);
     // After the profile section's four objects (KretosText17 to KretosDrawing20).
     if (app.w.CB_AnalizaWrazliwosci.checked) addSensitivitySection(app, objects, 21);
+    // Numbered well past the sensitivity section, whose length follows its ranges.
+    if (app.w.CB_PorownanieWariantow.checked && app.variants.variants.size() >= 2)
+        addComparisonSection(app, objects, 1000);
     return objects;
 }
 

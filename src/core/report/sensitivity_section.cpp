@@ -1,10 +1,10 @@
 #include "report/sensitivity_section.h"
 
-#include <algorithm>
 #include <string>
 
 #include "app/app.h"
 #include "report/profile_section.h"
+#include "report/report_section.h"
 #include "sensitivity/sensitivity_pictures.h"
 
 namespace kretos {
@@ -24,38 +24,8 @@ std::string rangeLine(const SensitivityRange& r, const FormatSettings& fs) {
 } // namespace
 
 void addSensitivitySection(const App& app, std::vector<ReportObject>& objects, int firstNumber) {
-    double y = 0; // below everything placed so far
-    for (const ReportObject& o : objects)
-        y = std::max(y, o.top + o.height);
-    int number = firstNumber;
-    const auto text = [&](double height, std::string body, bool title) -> ReportObject& {
-        ReportObject& o = objects.emplace_back();
-        o.kind = ReportObject::Text;
-        o.name = "KretosText" + std::to_string(number++);
-        o.left = 10;
-        o.top = y;
-        o.width = 630;
-        o.height = height;
-        if (title) {
-            o.style = ReportObject::Style::Title;
-            o.fontPoints = 14;
-            o.lineSpacing = 3;
-            o.autoWidth = true;
-            o.centredInBand = true;
-            o.hAlign = ReportObject::HAlign::Center;
-        } else {
-            o.style = ReportObject::Style::Body;
-            o.lineSpacing = 2;
-        }
-        o.text = std::move(body);
-        y += height;
-        return o;
-    };
-    const auto drawing = [&](Canvas d) {
-        appendDrawingObject(objects, std::move(d), number, y, kGap);
-    };
-
-    text(40, "Analiza wrażliwości siły instalacyjnej", true).startsPage = true;
+    ReportSectionWriter section(objects, firstNumber);
+    section.title("Analiza wrażliwości siły instalacyjnej");
 
     const FormatSettings& fs = app.fmt;
     const SensitivityResult result = computeSensitivity(app, app.sensitivity);
@@ -66,25 +36,18 @@ void addSensitivitySection(const App& app, std::vector<ReportObject>& objects, i
         3 - static_cast<int>(s.rows.parameter) - static_cast<int>(s.columns.parameter));
     if (s.rows.parameter != s.columns.parameter) {
         const SensitivityParameterInfo& info = parameterInfo(fixed);
-        const Control* field = app.w.find(info.field);
-        intro += std::string(info.caption) + " bez zmian: " + (field ? field->text : "") + ".\n";
+        intro += std::string(info.caption) + " bez zmian: " + (app.w.*info.input).text + ".\n";
     }
     intro += std::string("Pozostałe dane jak w projekcie; balastowanie: ") +
-             (app.w.CB_balast.itemIndex == 1 ? "tak" : "nie") +
+             (ballastOf(app.w) == 1 ? "tak" : "nie") +
              (s.otherBallast ? " (obok tabela dla drugiego wariantu)." : ".");
     if (!result.error.empty()) {
-        text(120, intro + "\n\nAnalizy nie wykonano: " + result.error, false);
+        section.text(intro + "\n\nAnalizy nie wykonano: " + result.error, 120);
         return;
     }
-    const SensitivityCell& d = result.design;
-    if (!d.trajectoryStatus.empty())
-        intro += "\nPunkt projektowy: Tf = " + formatNumber(d.Tf, 2, fs) +
-                 " kN, DSC = " + formatNumber(d.DSC, 2, fs) +
-                 " kN; stan naprężeń: " + (d.stressStatus.empty() ? d.stopMessage : d.stressStatus);
-    else
-        intro += "\nPunkt projektowy: obliczenia przerwane: " + d.stopMessage;
-    text(96, intro, false);
-    y += 6;
+    intro += "\n" + designPointLine(result, fs, DesignLineFor::Report);
+    section.text(intro, 96);
+    section.skip(6);
 
     // Blocks of even size: 25 columns are 7 + 6 + 6 + 6, not 8 + 8 + 8 + 1.
     const auto blockSize = [](size_t n, size_t most) {
@@ -96,12 +59,13 @@ void addSensitivitySection(const App& app, std::vector<ReportObject>& objects, i
     for (size_t t = 0; t < result.tables.size(); ++t)
         for (size_t r = 0; r < result.rowValues.size(); r += rowBlock)
             for (size_t c = 0; c < result.columnValues.size(); c += columnBlock)
-                drawing(sensitivityTablePicture(result, t, fs, kSectionWidth, r, r + rowBlock, c,
-                                                c + columnBlock));
-    text(98, "Ramka: punkt projektowy. " + markLegend(), false).fontPoints = 8;
-    y += 6;
+                section.drawing(sensitivityTablePicture(result, t, fs, kSectionWidth, r,
+                                                        r + rowBlock, c, c + columnBlock),
+                                kGap);
+    section.text("Ramka: punkt projektowy. " + markLegend(), 98).fontPoints = 8;
+    section.skip(6);
     for (size_t t = 0; t < result.tables.size(); ++t)
-        drawing(sensitivityChart(result, t, fs, kSectionWidth, kChartHeight));
+        section.drawing(sensitivityChart(result, t, fs, kSectionWidth, kChartHeight), kGap);
 }
 
 } // namespace kretos

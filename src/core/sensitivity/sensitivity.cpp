@@ -1,11 +1,11 @@
 #include "sensitivity/sensitivity.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
 
 #include "app/app.h"
+#include "input/csv.h"
 #include "math/errors.h"
 #include "stress/allowable_bending.h"
 #include "stress/impossible_inputs.h"
@@ -16,36 +16,11 @@
 namespace kretos {
 namespace {
 
-constexpr const char* kTrajectoryOk = "Trajektoria prawidłowa!";
-constexpr const char* kStressOk = "Prawidłowo - naprężenia mniejsze od dopuszczalnych!";
-// Above this share of a limit a passing cell is marked as close to it.
-constexpr double kNearLimit = 0.9;
-
-// Message boxes a handler shows on the copy are kept: one stops the cell.
-class RecordingDialogs : public NoDialogs {
-public:
-    std::vector<std::string> messages;
-    void message(const std::string& text) override { messages.push_back(text); }
-};
-
-// The window's input field of a parameter.
-Control WindowState::*fieldMember(SensitivityParameter p) {
-    switch (p) {
-    case SensitivityParameter::Friction:
-        return &WindowState::LE_WspTarcia;
-    case SensitivityParameter::FluidDrag:
-        return &WindowState::LE_OporPluczki;
-    case SensitivityParameter::FluidWeight:
-        break;
-    }
-    return &WindowState::LE_Ciezar_ObjPluczki;
-}
-
 Control& fieldOf(WindowState& w, SensitivityParameter p) {
-    return w.*fieldMember(p);
+    return w.*parameterInfo(p).input;
 }
 const Control& fieldOf(const WindowState& w, SensitivityParameter p) {
-    return w.*fieldMember(p);
+    return w.*parameterInfo(p).input;
 }
 
 double roundTo9(double v) {
@@ -83,7 +58,6 @@ std::string valueText(const App& app, SensitivityParameter p, double value, doub
 // trajectory input stage has run; `base` is the program-wide state to start every cell from.
 SensitivityCell computeCell(App& work, RecordingDialogs& dialogs, const Globals& base) {
     SensitivityCell cell;
-    WindowState& w = work.w;
     work.g = base;
     dialogs.messages.clear();
     try {
@@ -93,33 +67,23 @@ SensitivityCell computeCell(App& work, RecordingDialogs& dialogs, const Globals&
         cell.DSC = work.g.DSC;
         cell.utilisation = work.g.DSC > 0 ? work.g.Tf / work.g.DSC * 100
                                           : std::numeric_limits<double>::quiet_NaN();
-        cell.trajectoryStatus = w.LE_Traj_Status.text;
+        cell.trajectory = work.g.trajectory;
+        cell.trajectoryStatus = statusText(cell.trajectory);
         B_OblNaprClick(work);
         if (!dialogs.messages.empty()) {
             cell.mark = SensitivityCell::Stopped;
             cell.stopMessage = dialogs.messages.front();
             return cell;
         }
-        cell.stressStatus = w.LE_Naprez_Status.text;
-        const std::array<const Control*, 8> criteria = {
-            &w.LE_NaprLaczRZB,  &w.LE_NaprLaczRZC,  &w.LE_NaprLaczRZD,  &w.LE_NaprLaczRZE,
-            &w.LE_NaprLaczRZOB, &w.LE_NaprLaczRZOC, &w.LE_NaprLaczRZOD, &w.LE_NaprLaczRZOE};
-        cell.combined = 0;
-        for (const Control* c : criteria)
-            cell.combined = std::max(cell.combined, work.num(*c));
-        const bool impossible = impossibleStressInput(work, work.num(w.LE_WspPoissona)).has_value();
-        cell.forcePasses = cell.trajectoryStatus == kTrajectoryOk;
-        cell.stressesPass = cell.stressStatus == kStressOk;
-        if (impossible) {
-            cell.forcePasses = cell.stressesPass = false;
-            cell.mark = SensitivityCell::NoVerdict;
-        } else if (!cell.forcePasses || !cell.stressesPass) {
-            cell.mark = SensitivityCell::Fail;
-        } else if (cell.utilisation > kNearLimit * 100 || cell.combined > kNearLimit) {
-            cell.mark = SensitivityCell::NearLimit;
-        } else {
-            cell.mark = SensitivityCell::Pass;
-        }
+        cell.stress = work.g.stress;
+        cell.stressStatus = statusText(cell.stress);
+        cell.combined = cell.stress.maxCombined;
+        const bool impossible =
+            impossibleStressInput(work, work.num(work.w.LE_WspPoissona)).has_value();
+        cell.mark = markCell(cell.trajectory, cell.stress, impossible, cell.utilisation);
+        // No verdict passes on inputs no pipe or crossing can have.
+        cell.forcePasses = !impossible && cell.trajectory.passed();
+        cell.stressesPass = !impossible && cell.stress.passed();
     } catch (const std::exception& e) {
         cell = SensitivityCell{};
         cell.mark = SensitivityCell::Stopped;
@@ -130,14 +94,31 @@ SensitivityCell computeCell(App& work, RecordingDialogs& dialogs, const Globals&
 
 } // namespace
 
+SensitivityCell::Mark markCell(const TrajectoryResult& trajectory, const StressResult& stress,
+                               bool impossibleInput, double utilisation) {
+    if (trajectory.progress != Progress::Done || stress.progress != Progress::Done)
+        return SensitivityCell::Stopped;
+    if (impossibleInput) return SensitivityCell::NoVerdict;
+    if (!trajectory.passed() || !stress.passed()) return SensitivityCell::Fail;
+    // A share that is no number (DSC not positive) cannot be judged against its limit.
+    if (!std::isfinite(utilisation) || !std::isfinite(stress.maxCombined))
+        return SensitivityCell::NoVerdict;
+    if (utilisation > kNearLimitShare * 100 || stress.maxCombined > kNearLimitShare)
+        return SensitivityCell::NearLimit;
+    return SensitivityCell::Pass;
+}
+
 const std::vector<SensitivityParameterInfo>& sensitivityParameters() {
+    using W = WindowState;
     static const std::vector<SensitivityParameterInfo> params = {
-        {SensitivityParameter::Friction, "LE_WspTarcia", "tarcie",
-         "Współczynnik tarcia rura-grunt [-]", "tarcie [-]"},
-        {SensitivityParameter::FluidDrag, "LE_OporPluczki", "opor",
-         "Jednostkowy opór płuczki [kPa]", "opór płuczki [kPa]"},
-        {SensitivityParameter::FluidWeight, "LE_Ciezar_ObjPluczki", "ciezar_pluczki",
-         "Ciężar objętościowy płuczki [kN/m3]", "ciężar płuczki [kN/m3]"},
+        {SensitivityParameter::Friction, &W::LE_WspTarcia, "LE_WspTarcia", "tarcie",
+         "Współczynnik tarcia rura-grunt [-]", "tarcie [-]", 0.10, 0.50, 0.10},
+        // kPa, around the initial 0,345
+        {SensitivityParameter::FluidDrag, &W::LE_OporPluczki, "LE_OporPluczki", "opor",
+         "Jednostkowy opór płuczki [kPa]", "opór płuczki [kPa]", 0.15, 0.55, 0.10},
+        {SensitivityParameter::FluidWeight, &W::LE_Ciezar_ObjPluczki, "LE_Ciezar_ObjPluczki",
+         "ciezar_pluczki", "Ciężar objętościowy płuczki [kN/m3]", "ciężar płuczki [kN/m3]", 10.50,
+         15.00, 1.50},
     };
     return params;
 }
@@ -153,15 +134,12 @@ std::optional<SensitivityParameter> parameterByBatchName(std::string_view name) 
 }
 
 SensitivityRange defaultRange(SensitivityParameter p) {
-    switch (p) {
-    case SensitivityParameter::Friction:
-        return {p, 0.10, 0.50, 0.10};
-    case SensitivityParameter::FluidDrag: // kPa, around the initial 0,345
-        return {p, 0.15, 0.55, 0.10};
-    case SensitivityParameter::FluidWeight:
-        break;
-    }
-    return {p, 10.50, 15.00, 1.50};
+    const SensitivityParameterInfo& info = parameterInfo(p);
+    return {p, info.from, info.to, info.step};
+}
+
+int ballastOf(const WindowState& w) {
+    return w.CB_balast.itemIndex == 1 ? 1 : 0;
 }
 
 std::vector<double> rangeValues(const SensitivityRange& range, std::string* error) {
@@ -214,12 +192,10 @@ SensitivityResult computeSensitivity(const App& app, const SensitivitySettings& 
     result.currentRowIndex = indexOf(result.rowValues, result.currentRow);
     result.currentColumnIndex = indexOf(result.columnValues, result.currentColumn);
 
-    // The copy: the window's controls and the program-wide values; the regional settings.
+    // The copy: the whole state, with dialogs that keep what a handler would show.
     RecordingDialogs dialogs;
     App work(&dialogs);
-    work.fmt = app.fmt;
-    work.w = app.w;
-    work.g = app.g;
+    work.copyStateFrom(app);
 
     // The trajectory's input stage, once: what every recomputation does before the geometry.
     std::string stopped;
@@ -229,7 +205,7 @@ SensitivityResult computeSensitivity(const App& app, const SensitivitySettings& 
         stopped = std::string(e.what()) + ".";
     }
 
-    const int windowBallast = app.w.CB_balast.itemIndex == 1 ? 1 : 0;
+    const int windowBallast = ballastOf(app.w);
     std::vector<int> ballasts = {windowBallast};
     if (settings.otherBallast) ballasts.push_back(1 - windowBallast);
     const size_t rows = result.rowValues.size(), columns = result.columnValues.size();
@@ -293,35 +269,11 @@ std::string stressVerdictWord(const SensitivityCell& cell) {
     }
 }
 
-namespace {
-
-// A CSV field: quoted when it holds the separator, a quote or a line end.
-std::string csvField(const std::string& text) {
-    if (text.find_first_of(";\"\r\n") == std::string::npos) return text;
-    std::string quoted = "\"";
-    for (char ch : text) {
-        if (ch == '"') quoted += '"';
-        quoted += ch;
-    }
-    return quoted + "\"";
-}
-
-std::string csvNumber(double value, int decimals, const FormatSettings& fs) {
-    if (!std::isfinite(value)) return "";
-    return formatNumber(value, decimals, fs);
-}
-
-} // namespace
-
 std::string sensitivityCsv(const SensitivityResult& result, const FormatSettings& fs) {
     const SensitivitySettings& s = result.settings;
-    std::string out = "\xEF\xBB\xBF";
+    std::string out = kCsvByteOrderMark;
     const auto line = [&out](const std::vector<std::string>& fields) {
-        for (size_t i = 0; i < fields.size(); ++i) {
-            if (i) out += ';';
-            out += csvField(fields[i]);
-        }
-        out += "\r\n";
+        appendCsvLine(out, fields);
     };
     line({parameterInfo(s.rows.parameter).caption, parameterInfo(s.columns.parameter).caption,
           "Balastowanie", "Siła instalacyjna Tf [kN]", "Dopuszczalna siła instalacyjna DSC [kN]",
@@ -335,8 +287,7 @@ std::string sensitivityCsv(const SensitivityResult& result, const FormatSettings
                 const SensitivityCell& cell = table.at(r, c, columns);
                 const std::string rowValue = formatParameterValue(result.rowValues[r], fs);
                 const std::string colValue = formatParameterValue(result.columnValues[c], fs);
-                if (cell.mark == SensitivityCell::Stopped && cell.stressStatus.empty() &&
-                    cell.trajectoryStatus.empty()) {
+                if (!cell.forceKnown()) {
                     line({rowValue, colValue, ballast, "", "", "", "", "przerwane",
                           "Obliczenia przerwane: " + cell.stopMessage, ""});
                     continue;

@@ -8,18 +8,29 @@
 #include <string_view>
 #include <vector>
 
+#include "app/results.h"
+#include "app/window_state.h"
+
 namespace kretos {
 struct App;
 struct FormatSettings;
 
 enum class SensitivityParameter { Friction = 0, FluidDrag = 1, FluidWeight = 2 };
 
+struct SensitivityRange {
+    SensitivityParameter parameter = SensitivityParameter::Friction;
+    double from = 0, to = 0, step = 0;
+};
+
+// Everything about a parameter, in one table.
 struct SensitivityParameterInfo {
     SensitivityParameter parameter;
-    const char* field;     // the window's input field
-    const char* batchName; // the name kretos-batch --sensitivity takes
-    const char* caption;   // with its unit, for headings
-    const char* symbol;    // short name with its unit, for table corners and axes
+    Control WindowState::*input; // the window's input field
+    const char* field;           // its name
+    const char* batchName;       // the name kretos-batch --sensitivity takes
+    const char* caption;         // with its unit, for headings
+    const char* symbol;          // short name with its unit, for table corners and axes
+    double from, to, step;       // the range it starts with when the user picks it
 };
 
 // The three parameters in the order above.
@@ -29,11 +40,6 @@ std::optional<SensitivityParameter> parameterByBatchName(std::string_view name);
 
 // Most values a range may take.
 inline constexpr int kMaxRangeValues = 25;
-
-struct SensitivityRange {
-    SensitivityParameter parameter = SensitivityParameter::Friction;
-    double from = 0, to = 0, step = 0;
-};
 
 // The values from, from + step, ... up to `to` (inclusive, within a rounding error), each
 // rounded to 9 decimals so that 0,1 + 2 x 0,1 is 0,3. Empty, with a Polish message in *error,
@@ -46,8 +52,8 @@ SensitivityRange defaultRange(SensitivityParameter p);
 
 // What the user chose; lasts while the program runs, never stored in a project.
 struct SensitivitySettings {
-    SensitivityRange rows{SensitivityParameter::Friction, 0.10, 0.50, 0.10};
-    SensitivityRange columns{SensitivityParameter::FluidWeight, 10.50, 15.00, 1.50};
+    SensitivityRange rows = defaultRange(SensitivityParameter::Friction);
+    SensitivityRange columns = defaultRange(SensitivityParameter::FluidWeight);
     bool otherBallast = false; // a second table for the other CB_balast choice
 };
 
@@ -69,7 +75,24 @@ struct SensitivityCell {
     std::string stressStatus;     // LE_Naprez_Status as the stress page would show it
     bool forcePasses = false;     // the trajectory's verdict passes (Tf within DSC included)
     bool stressesPass = false;    // the stress page's verdict passes
+    TrajectoryResult trajectory;  // the trajectory's result on the cell's values
+    StressResult stress;          // the stress page's result on the cell's values
+
+    // The geometry and the pull force were computed: Tf, DSC and Tf/DSC hold.
+    bool forceKnown() const { return trajectory.progress == Progress::Done; }
+    // The stress page's "OBLICZ" ran to its end: its verdict and the combined criterion hold.
+    bool stressKnown() const { return stress.progress == Progress::Done; }
 };
+
+// Above this share of a limit a passing cell is marked as close to it ("within 10 %").
+inline constexpr double kNearLimitShare = 0.9;
+
+// The marking of a cell from what its computation left: Stopped unless both computations ran to
+// their end; NoVerdict for an input no pipe or crossing can have; Fail when either verdict
+// fails; NoVerdict for a share that is no finite number; NearLimit when Tf/DSC (`utilisation`, %)
+// or the largest combined criterion is above kNearLimitShare of its limit; Pass otherwise.
+SensitivityCell::Mark markCell(const TrajectoryResult& trajectory, const StressResult& stress,
+                               bool impossibleInput, double utilisation);
 
 struct SensitivityTable {
     int ballast = 0;                    // CB_balast item: 0 "nie", 1 "tak"
@@ -89,7 +112,13 @@ struct SensitivityResult {
     int currentRowIndex = -1, currentColumnIndex = -1;
     SensitivityCell design;               // at the window's own values, current ballast
     std::vector<SensitivityTable> tables; // the window's ballast first, then the other one
+
+    // Whether table `index` is the one of the window's own ballast (the design point's).
+    bool isOwnBallast(size_t index) const { return index == 0 && index < tables.size(); }
 };
+
+// CB_balast's choice as a table's ballast: 1 "tak", 0 "nie".
+int ballastOf(const WindowState& w);
 
 // Computes the tables on a copy of `app`: the trajectory input stage once, then for every cell
 // the two parameters' texts set, the geometry, the pull force and the stress page's "OBLICZ".

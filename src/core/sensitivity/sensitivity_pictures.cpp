@@ -1,13 +1,13 @@
 #include "sensitivity/sensitivity_pictures.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <vector>
 
+#include "drawing/chart_scale.h"
+#include "drawing/chart_style.h"
 #include "drawing/text_width.h"
 #include "input/number_format.h"
-#include "report/chart_scale.h"
 #include "trajectory/drawing_geometry.h"
 
 namespace kretos {
@@ -15,16 +15,12 @@ namespace {
 
 using drawing::px;
 
-constexpr Rgb kInk{0, 0, 0};
-constexpr Rgb kGrid{205, 205, 205};
-constexpr Rgb kPaper{255, 255, 255};
-constexpr int kTitlePx = 13; // a 10-point font at 96 dpi
-constexpr int kLabelPx = 11; // an 8-point font
-constexpr int kCellPx = 10;
-
-// Line colours; with the markers and dashes below each line stays apart in black and white.
-constexpr std::array<Rgb, 6> kSeries = {
-    {{0, 0, 0}, {0, 70, 160}, {170, 30, 30}, {0, 120, 50}, {120, 60, 150}, {150, 100, 0}}};
+using chart::kCellPx;
+using chart::kInk;
+using chart::kLabelPx;
+using chart::kPaper;
+using chart::kSeries;
+using chart::kTitlePx;
 constexpr int kMarkers = 7;
 
 using Plot = ChartPlot;
@@ -36,16 +32,8 @@ void marker(Canvas& c, int kind, int x, int y) {
     case 0: // filled square
         c.fillRect(x - r, y - r, x + r + 1, y + r + 1);
         break;
-    case 1: // open circle (octagon)
-        c.moveTo(x - 1, y - r);
-        c.lineTo(x + 1, y - r);
-        c.lineTo(x + r, y - 1);
-        c.lineTo(x + r, y + 1);
-        c.lineTo(x + 1, y + r);
-        c.lineTo(x - 1, y + r);
-        c.lineTo(x - r, y + 1);
-        c.lineTo(x - r, y - 1);
-        c.lineTo(x - 1, y - r);
+    case 1: // open circle
+        chart::octagon(c, x, y, r, 1);
         break;
     case 2: // triangle
         c.moveTo(x, y - r - 1);
@@ -87,8 +75,102 @@ void seriesPen(Canvas& c, size_t index) {
     c.penDashed(index % 2 == 1);
 }
 
+// A line painted on a chart, from (x1, y1) to (x2, y2).
+struct Segment {
+    int x1, y1, x2, y2;
+};
+
+// The lines and marker outlines painted from operation `begin` on, appended to `lines`.
+void paintedSegments(const Canvas& c, size_t begin, std::vector<Segment>& lines) {
+    int x = 0, y = 0;
+    for (size_t i = begin; i < c.ops.size(); ++i) {
+        const CanvasOp& op = c.ops[i];
+        if (op.kind == CanvasOp::LineTo) lines.push_back({x, y, op.x, op.y});
+        if (op.kind == CanvasOp::MoveTo || op.kind == CanvasOp::LineTo) {
+            x = op.x;
+            y = op.y;
+        }
+        if (op.kind == CanvasOp::FillRect)
+            for (int row = op.y; row < op.y2; ++row)
+                lines.push_back({op.x, row, op.x2 - 1, row});
+    }
+}
+
+struct LabelBox {
+    int x, y, w, h;
+    bool contains(int px, int py) const {
+        return px >= x - 2 && px <= x + w + 2 && py >= y && py <= y + h;
+    }
+};
+
+// How many pixels of the lines a label over white would hide (every line sampled pixel by
+// pixel, a line 3 px thick as the widest pen paints it).
+int hiddenPixels(const LabelBox& box, const std::vector<Segment>& lines) {
+    int hidden = 0;
+    for (const Segment& s : lines) {
+        const int n = std::max({std::abs(s.x2 - s.x1), std::abs(s.y2 - s.y1), 1});
+        for (int i = 0; i <= n; ++i) {
+            const int x = s.x1 + (s.x2 - s.x1) * i / n, y = s.y1 + (s.y2 - s.y1) * i / n;
+            for (int d = -1; d <= 1; ++d)
+                if (box.contains(x, y + d)) ++hidden;
+        }
+    }
+    return hidden;
+}
+
+struct LabelPlace {
+    LabelBox box;
+    bool leader = false; // drawn away from the point: a thin line leads back to it
+    int leaderX = 0, leaderY = 0;
+};
+
+// Where the design point's label hides the fewest line pixels: beside the ring (right or left,
+// below, level or above), else farther up or down with a leader; the first of equals wins, so
+// an empty plot keeps the label at the ring's lower right. Always inside the plot.
+LabelPlace designLabelPlace(const ChartPlot& p, const std::vector<Segment>& lines, int xd, int yd,
+                            int ring, int textW) {
+    constexpr int h = chart::kLabelHeight;
+    const auto inside = [&](int x, int y) {
+        return LabelBox{std::clamp(x, p.left + 3, std::max(p.left + 3, p.right - 3 - textW)),
+                        std::clamp(y, p.top + 1, std::max(p.top + 1, p.bottom - 1 - h)), textW, h};
+    };
+    const int right = xd + ring + 4, left = xd - ring - 4 - textW;
+    const int below = yd + ring + 2, above = yd - ring - 2 - h, level = yd - h / 2;
+    std::vector<LabelPlace> candidates;
+    for (int y : {below, above, level})
+        for (int x : {right, left})
+            candidates.push_back({inside(x, y)});
+    // Farther away, up to the plot's top and bottom edges.
+    for (int y : {below + 2 * h, above - 2 * h, below + 3 * h, above - 3 * h, below + 5 * h,
+                  above - 5 * h, p.top + 2, p.bottom - h - 2})
+        for (int x : {right, left}) {
+            LabelPlace c{inside(x, y), true};
+            c.leaderX = x == right ? c.box.x - 3 : c.box.x + c.box.w + 3;
+            c.leaderY = c.box.y + h / 2;
+            candidates.push_back(c);
+        }
+    LabelPlace best = candidates.front();
+    int fewest = hiddenPixels(best.box, lines);
+    for (const LabelPlace& c : candidates) {
+        if (fewest == 0) break;
+        const int hidden = hiddenPixels(c.box, lines);
+        if (hidden < fewest) {
+            fewest = hidden;
+            best = c;
+        }
+    }
+    return best;
+}
+
+// The lowest force the axis shows: a little below the lowest plotted force, but never below
+// zero when every plotted force is positive.
+double forceAxisFloor(double lowest, double span) {
+    const double floor = lowest - 0.04 * span;
+    return lowest >= 0 ? std::max(floor, 0.0) : floor;
+}
+
 bool hasForce(const SensitivityCell& cell) {
-    return !cell.trajectoryStatus.empty() && std::isfinite(cell.Tf);
+    return cell.forceKnown() && std::isfinite(cell.Tf);
 }
 
 } // namespace
@@ -122,9 +204,45 @@ std::string markWord(SensitivityCell::Mark mark) {
 }
 
 std::string cellWord(const SensitivityCell& cell) {
-    if (cell.mark == SensitivityCell::Stopped && !cell.trajectoryStatus.empty())
-        return "bez oceny naprężeń";
+    if (cell.mark == SensitivityCell::Stopped && cell.forceKnown()) return "bez oceny naprężeń";
     return markWord(cell.mark);
+}
+
+CellTexts cellTexts(const SensitivityCell& cell, const FormatSettings& fs) {
+    CellTexts t;
+    t.forceKnown = cell.forceKnown();
+    if (t.forceKnown) {
+        t.force = formatNumber(cell.Tf, 2, fs);
+        t.shareKnown = std::isfinite(cell.utilisation);
+        t.share = t.shareKnown ? formatNumber(cell.utilisation, 1, fs) + " %" : "DSC ≤ 0";
+    }
+    t.verdict = cellWord(cell);
+    return t;
+}
+
+std::string designPointLine(const SensitivityResult& result, const FormatSettings& fs,
+                            DesignLineFor where) {
+    const SensitivityCell& d = result.design;
+    std::string line;
+    if (!d.forceKnown()) {
+        if (where == DesignLineFor::Batch) return {};
+        line = "Punkt projektowy: obliczenia przerwane: " + d.stopMessage;
+    } else {
+        const std::string figures = "Tf = " + formatNumber(d.Tf, 2, fs) +
+                                    " kN, DSC = " + formatNumber(d.DSC, 2, fs) + " kN";
+        const std::string& stress = d.stressKnown() ? d.stressStatus : d.stopMessage;
+        if (where == DesignLineFor::Window)
+            line =
+                "Punkt projektowy (ramka): " + figures + "; " + d.trajectoryStatus + " " + stress;
+        else if (where == DesignLineFor::Report)
+            line = "Punkt projektowy: " + figures + "; stan naprężeń: " + stress;
+        else
+            line = "Punkt projektowy: " + figures;
+    }
+    if (where == DesignLineFor::Window &&
+        (result.currentRowIndex < 0 || result.currentColumnIndex < 0))
+        line += " (wartości okna poza siatką tabeli)";
+    return line;
 }
 
 std::string ballastCaption(int ballast) {
@@ -200,14 +318,17 @@ Canvas sensitivityChart(const SensitivityResult& result, size_t tableIndex,
            36,
            legendTop - 44,
            axisTicks(rowLo, rowHi, 8),
-           axisTicks(*fMin - 0.04 * span, *fMax + 0.08 * span, 6)};
+           axisTicks(forceAxisFloor(*fMin, span), *fMax + 0.08 * span, 6)};
     if (p.right - p.left < 30 || p.bottom - p.top < 30) return c;
 
     // Grid, ticks and axes.
-    paintChartGrid(c, p, fs, kGrid);
+    paintChartGrid(c, p, fs);
     c.textOut(p.left - 58, p.top - 18, "Tf [kN]");
     const std::string rowName = parameterInfo(result.settings.rows.parameter).caption;
     c.textOut((p.left + p.right - textWidth(rowName, kLabelPx)) / 2, p.bottom + 22, rowName);
+
+    // Every line painted inside the plot, so the design point's label can keep off them.
+    std::vector<Segment> lines;
 
     // The allowable force: a dashed line, or above the plot a note with its value.
     c.brushColor(kPaper);
@@ -217,6 +338,7 @@ Canvas sensitivityChart(const SensitivityResult& result, size_t tableIndex,
         c.penWidth(1);
         c.penDashed(true);
         c.line(p.left, y, p.right + 1, y);
+        lines.push_back({p.left, y, p.right + 1, y});
         c.penDashed(false);
         const std::string t = "DSC = " + formatNumber(dsc, 2, fs) + " kN";
         const int tx = p.right - 4 - textWidth(t, kLabelPx);
@@ -228,6 +350,7 @@ Canvas sensitivityChart(const SensitivityResult& result, size_t tableIndex,
     }
 
     // One line per column value; a stopped cell breaks it.
+    const size_t seriesBegin = c.ops.size();
     for (size_t col = 0; col < columns; ++col) {
         seriesPen(c, col);
         bool started = false;
@@ -253,34 +376,29 @@ Canvas sensitivityChart(const SensitivityResult& result, size_t tableIndex,
         }
     }
 
+    paintedSegments(c, seriesBegin, lines);
+
     // The design point, ringed, on the window's own ballast.
     const SensitivityCell& design = result.design;
-    if (tableIndex == 0 && hasForce(design) && std::isfinite(result.currentRow)) {
+    if (result.isOwnBallast(tableIndex) && hasForce(design) && std::isfinite(result.currentRow)) {
         const int xd = p.X(result.currentRow), yd = p.Y(design.Tf);
         if (xd >= p.left - 8 && xd <= p.right + 8) {
-            c.penColor(kInk);
-            c.penWidth(2);
-            c.penDashed(false);
             constexpr int r = 8;
-            c.moveTo(xd - 3, yd - r);
-            c.lineTo(xd + 3, yd - r);
-            c.lineTo(xd + r, yd - 3);
-            c.lineTo(xd + r, yd + 3);
-            c.lineTo(xd + 3, yd + r);
-            c.lineTo(xd - 3, yd + r);
-            c.lineTo(xd - r, yd + 3);
-            c.lineTo(xd - r, yd - 3);
-            c.lineTo(xd - 3, yd - r);
+            const std::string t = "punkt projektowy: " + formatNumber(design.Tf, 2, fs) + " kN";
+            const LabelPlace at = designLabelPlace(p, lines, xd, yd, r, textWidth(t, kLabelPx));
+            chart::inkPen(c);
+            if (at.leader) {
+                // From the label to the ring, along the line to its centre.
+                const double dx = at.leaderX - xd, dy = at.leaderY - yd;
+                const double length = std::max(std::hypot(dx, dy), 1.0);
+                c.line(at.leaderX, at.leaderY, xd + px(dx * r / length), yd + px(dy * r / length));
+            }
+            c.penWidth(2);
+            chart::octagon(c, xd, yd, r, 3);
             c.penWidth(1);
             c.brushColor(kPaper);
-            const std::string t = "punkt projektowy: " + formatNumber(design.Tf, 2, fs) + " kN";
-            const int tw = textWidth(t, kLabelPx);
-            int tx = xd + r + 4;
-            if (tx + tw > p.right) tx = xd - r - 4 - tw;
-            const int ty = yd + r + 2 + 14 < p.bottom ? yd + r + 2 : yd - r - 16;
-            c.brushColor(kPaper);
-            c.fillRect(tx - 2, ty, tx + tw + 2, ty + 14);
-            c.textOut(tx, ty, t);
+            c.fillRect(at.box.x - 2, at.box.y, at.box.x + at.box.w + 2, at.box.y + at.box.h);
+            c.textOut(at.box.x, at.box.y, t);
         }
     }
 
@@ -350,7 +468,7 @@ Canvas sensitivityTablePicture(const SensitivityResult& result, size_t tableInde
     };
     c.fontSize(kCellPx);
     // Header: the column values over their columns.
-    c.brushColor({235, 235, 235});
+    c.brushColor(chart::kHeaderFill);
     c.fillRect(0, kHeading, kRowHeader + static_cast<int>(cols) * cellWidth + 1, top);
     c.fillRect(0, top, kRowHeader, c.height - 1);
     c.penColor(kInk);
@@ -363,7 +481,7 @@ Canvas sensitivityTablePicture(const SensitivityResult& result, size_t tableInde
         const size_t r = rowBegin + i;
         const int y = top + static_cast<int>(i) * kCellHeight;
         c.penColor(kInk);
-        c.brushColor({235, 235, 235});
+        c.brushColor(chart::kHeaderFill);
         centred(formatParameterValue(result.rowValues[r], fs), 0, kRowHeader,
                 y + kCellHeight / 2 - 6, true);
         for (size_t j = 0; j < cols; ++j) {
@@ -372,19 +490,17 @@ Canvas sensitivityTablePicture(const SensitivityResult& result, size_t tableInde
             c.brushColor(markColor(cell.mark));
             c.fillRect(x, y, x + cellWidth, y + kCellHeight);
             c.penColor(kInk);
-            if (hasForce(cell)) {
-                centred(formatNumber(cell.Tf, 2, fs), x, cellWidth, y + 2, true);
-                centred(std::isfinite(cell.utilisation)
-                            ? formatNumber(cell.utilisation, 1, fs) + " % DSC"
-                            : std::string("DSC ≤ 0"),
-                        x, cellWidth, y + 2 + kLine, false);
+            const CellTexts t = cellTexts(cell, fs);
+            if (t.forceKnown) {
+                centred(t.force, x, cellWidth, y + 2, true);
+                centred(t.shareKnown ? t.share + " DSC" : t.share, x, cellWidth, y + 2 + kLine,
+                        false);
             }
-            centred(cellWord(cell), x, cellWidth, y + 2 + 2 * kLine,
-                    cell.mark == SensitivityCell::Fail);
+            centred(t.verdict, x, cellWidth, y + 2 + 2 * kLine, cell.mark == SensitivityCell::Fail);
         }
     }
     // Cell borders.
-    c.penColor({120, 120, 120});
+    c.penColor(chart::kCellBorder);
     c.penWidth(1);
     c.penDashed(false);
     const int right = kRowHeader + static_cast<int>(cols) * cellWidth;
@@ -400,8 +516,9 @@ Canvas sensitivityTablePicture(const SensitivityResult& result, size_t tableInde
     c.line(0, kHeading, 0, c.height - 1);
     // The design point's cell, framed, on the window's own ballast.
     const int ri = result.currentRowIndex, ci = result.currentColumnIndex;
-    if (tableIndex == 0 && ri >= static_cast<int>(rowBegin) && ri < static_cast<int>(rowEnd) &&
-        ci >= static_cast<int>(columnBegin) && ci < static_cast<int>(columnEnd)) {
+    if (result.isOwnBallast(tableIndex) && ri >= static_cast<int>(rowBegin) &&
+        ri < static_cast<int>(rowEnd) && ci >= static_cast<int>(columnBegin) &&
+        ci < static_cast<int>(columnEnd)) {
         const int x = kRowHeader + (ci - static_cast<int>(columnBegin)) * cellWidth;
         const int y = top + (ri - static_cast<int>(rowBegin)) * kCellHeight;
         c.penColor(kInk);

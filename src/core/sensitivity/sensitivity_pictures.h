@@ -20,6 +20,25 @@ std::string cellWord(const SensitivityCell& cell);
 // "Balastowanie: nie" / "Balastowanie: tak".
 std::string ballastCaption(int ballast);
 
+// A cell's figures and verdict as every table writes them (window, pictures, batch).
+struct CellTexts {
+    bool forceKnown = false;
+    std::string force; // Tf, "452,34" (kN); empty when the force is not known
+    std::string share; // Tf/DSC, "87,3 %"; "DSC ≤ 0" when DSC is not positive; empty as above
+    bool shareKnown = false; // share is a percentage
+    std::string verdict;     // cellWord
+};
+CellTexts cellTexts(const SensitivityCell& cell, const FormatSettings& fs);
+
+// Where the design point's line stands: each says it its own way, from the same figures.
+enum class DesignLineFor {
+    Window, // the analysis window's status line, with both status lines of the design point
+    Report, // the report page's introduction, with the stress page's status line
+    Batch,  // kretos-batch's table heading: the figures alone (nothing when not computed)
+};
+std::string designPointLine(const SensitivityResult& result, const FormatSettings& fs,
+                            DesignLineFor where);
+
 // Tf [kN] against the row parameter, one line per column value (its own marker and dash), the
 // allowable force DSC dashed, the window's design point ringed. Table `table` of `result`;
 // `width` x `height` canvas pixels whatever the values (stopped cells leave gaps).

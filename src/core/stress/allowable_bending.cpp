@@ -5,6 +5,7 @@
 
 #include "app/app.h"
 #include "math/checked.h"
+#include "math/methodology_constants.h"
 
 namespace kretos {
 
@@ -14,6 +15,7 @@ void B_Obl_DNZClick(App& app) {
     using checked::div;
     using checked::gt;
     using checked::le;
+    namespace m = methodology;
 
     // Each value is stored as soon as it is read.
     g.D = app.num(w.LE_Dz);
@@ -24,32 +26,34 @@ void B_Obl_DNZClick(App& app) {
     // Allowable bending stress of a steel tubular by its slenderness; the limits are 1.5 and
     // 3 million psi in MPa. The three tests are made each on its own.
     const double slenderness = div(g.D, g.GrS);
-    const double limit1 = div(10342, g.SMYS);
-    const double limit2 = div(20684, g.SMYS);
-    if (le(slenderness, limit1)) g.Nzdop = 0.75 * g.SMYS;
+    const double limit1 = div(m::kSlendernessLimit1, g.SMYS);
+    const double limit2 = div(m::kSlendernessLimit2, g.SMYS);
+    if (le(slenderness, limit1)) g.Nzdop = m::kBendingRange1 * g.SMYS;
     if (gt(slenderness, limit1) && le(slenderness, limit2))
-        g.Nzdop = g.SMYS * (0.84 - div(g.SMYS * 1.74 * g.D / 1000, g.GrS * g.E / 1000));
+        g.Nzdop = g.SMYS * (m::kBendingRange2 -
+                            div(g.SMYS * m::kBendingRange2Slope * g.D / 1000, g.GrS * g.E / 1000));
     if (gt(slenderness, limit2))
-        g.Nzdop = g.SMYS * (0.72 - div(g.SMYS * 0.58 * g.D / 1000, g.GrS * g.E / 1000));
+        g.Nzdop = g.SMYS * (m::kBendingRange3 -
+                            div(g.SMYS * m::kBendingRange3Slope * g.D / 1000, g.GrS * g.E / 1000));
     app.write(w.LE_DopNapZgin, g.Nzdop, 2);
 
-    const double Rprak = g.D * 1200 / 1000; // 1200 diameters, m
+    const double Rprak = g.D * m::kPracticeDiameters / 1000; // m
     app.write(w.LE_Praktyki, Rprak, 1);
     const double Rnzd = div(g.D * g.E / 1000, g.Nzdop * 2); // E*D/(2R) = Nzdop, m
     app.write(w.LE_dopuszczNZ, Rnzd, 1);
 
     // DCA rule: a soil term and a diameter term, the larger wins.
-    static constexpr std::array<double, 6> kSoil = {8500, 9400, 10200, 10500, 11500, 12500};
+    const auto& kSoil = m::kDcaSoilCoefficients;
     const int soil = w.CB_Grunt_DCA.itemIndex;
     const double kDCA = soil >= 0 && soil < 6 ? kSoil[soil] : kSoil[0];
     const double RdcaG = kDCA * checked::pow((g.D / 1000) * (g.GrS / 1000), 0.5);
     double RdcaD;
-    if (checked::lt(g.D, 400))
-        RdcaD = div(g.D * 206, g.SMYS);
-    else if (le(g.D, 700))
-        RdcaD = 1400 * checked::pow(std::pow(g.D / 1000, 3), 0.5);
+    if (checked::lt(g.D, m::kDcaSmallDiameter))
+        RdcaD = div(g.D * m::kDcaSmallFactor, g.SMYS);
+    else if (le(g.D, m::kDcaLargeDiameter))
+        RdcaD = m::kDcaMiddleFactor * checked::pow(std::pow(g.D / 1000, 3), 0.5);
     else
-        RdcaD = 1250 * checked::pow(std::pow(g.D / 1000, 3), 0.5);
+        RdcaD = m::kDcaLargeFactor * checked::pow(std::pow(g.D / 1000, 3), 0.5);
     const double Rdca = checked::ge(RdcaG, RdcaD) ? RdcaG : RdcaD;
     app.write(w.LE_DCA, Rdca, 1);
 }

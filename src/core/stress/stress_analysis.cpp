@@ -1,22 +1,18 @@
 #include "stress/stress_analysis.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
 #include "app/app.h"
 #include "math/checked.h"
+#include "math/methodology_constants.h"
 #include "stress/impossible_inputs.h"
 
 namespace kretos {
 namespace {
 
-constexpr const char* kOk = "Prawidłowo - naprężenia mniejsze od dopuszczalnych!";
-// An analysis that an error stopped gives no verdict.
-constexpr const char* kStopped = "Obliczenia przerwane!";
-
-std::string pointMessage(const char* before, char point, const char* after) {
-    return std::string(before) + point + after;
-}
+namespace m = methodology;
 
 // Thin-wall hoop stress p*D/2t, MPa, from a pressure in kPa.
 double hoopStress(double D, double GrS, double pressure) {
@@ -31,19 +27,24 @@ void operatingStresses(App& app, double poi);
 double vehicleLoad(int vehicles, double H) {
     using checked::le;
     switch (vehicles) {
-    case 1: // cars
-        if (!le(H, 4)) return 0;
-        return 1024.50674230557 + 2288.2856611904 * H - 748.674233790233 * std::pow(H, 2) +
-               212.449130791778 * std::pow(H, 3) - 34.0534741842757 * std::pow(H, 4) +
-               2.26298801547932 * std::pow(H, 5) - 2695.59838308278 * checked::sqrt(H);
-    case 2: // trams
-        if (!le(H, 8)) return 0;
-        return -0.001 * std::pow(H, 5) + 0.0197 * std::pow(H, 4) - 0.1309 * std::pow(H, 3) +
-               0.3343 * std::pow(H, 2) - 1.2321 * H + 11.346;
-    case 3: // railway
-        if (!le(H, 8)) return 0;
-        return 0.0256 * std::pow(H, 5) - 0.618 * std::pow(H, 4) + 5.4458 * std::pow(H, 3) -
-               19.875 * std::pow(H, 2) + 13.567 * H + 80.403;
+    case 1: { // cars
+        if (!le(H, m::kCarRange)) return 0;
+        const auto& c = m::kCarPolynomial;
+        return c[0] + c[1] * H + c[2] * std::pow(H, 2) + c[3] * std::pow(H, 3) +
+               c[4] * std::pow(H, 4) + c[5] * std::pow(H, 5) + m::kCarSqrt * checked::sqrt(H);
+    }
+    case 2: { // trams
+        if (!le(H, m::kRailRange)) return 0;
+        const auto& c = m::kTramPolynomial;
+        return c[5] * std::pow(H, 5) + c[4] * std::pow(H, 4) + c[3] * std::pow(H, 3) +
+               c[2] * std::pow(H, 2) + c[1] * H + c[0];
+    }
+    case 3: { // railway
+        if (!le(H, m::kRailRange)) return 0;
+        const auto& c = m::kRailwayPolynomial;
+        return c[5] * std::pow(H, 5) + c[4] * std::pow(H, 4) + c[3] * std::pow(H, 3) +
+               c[2] * std::pow(H, 2) + c[1] * H + c[0];
+    }
     default: // none
         return 0;
     }
@@ -57,7 +58,9 @@ void B_OblNaprClick(App& app) {
     try {
         computeInstallationStresses(app);
     } catch (const KretosError&) {
-        if (app.w.LE_Naprez_Status.text == kOk) app.w.LE_Naprez_Status.text = kStopped;
+        app.g.stress.progress = Progress::Stopped;
+        if (app.g.stress.verdict == StressVerdict::Passed)
+            setStressVerdict(app, StressVerdict::Stopped);
         throw;
     }
 }
@@ -67,10 +70,12 @@ void computeInstallationStresses(App& app) {
     Globals& g = app.g;
     using checked::div;
     using checked::gt;
-    std::string& status = w.LE_Naprez_Status.text;
 
     w.LE_NaprZginG.text = w.LE_DopNapZgin.text;
-    status = kOk;
+    g.stress.progress = Progress::Running;
+    g.stress.failedChecks = 0;
+    g.stress.maxCombined = 0;
+    setStressVerdict(app, StressVerdict::Passed);
     g.DNZ = app.num(w.LE_NaprZginG);
 
     struct Point {
@@ -97,16 +102,14 @@ void computeInstallationStresses(App& app) {
     }};
 
     // Tensile stress from the pull force at each point.
-    g.DNR = g.SMYS * 0.9;
+    g.DNR = g.SMYS * m::kTensileLimit;
     app.write(w.LE_NaprRozcG, g.DNR, 2);
     const std::array<double, 4> force = {g.Tb, g.Tc, g.dTdc + g.Tc, g.Te};
     for (size_t i = 0; i < 4; ++i) {
         const Point& p = points[i];
         *p.Nr = div(force[i], g.Ast) / 1000;
         app.write(*p.tension, *p.Nr, 2);
-        if (gt(*p.Nr, g.DNR))
-            status = pointMessage("Naprężenie rozciągające w punkcie ", p.name,
-                                  " większe od granicznego!");
+        if (gt(*p.Nr, g.DNR)) failStressCheck(app, StressVerdict::Tensile, p.name);
     }
 
     // Bending stress: both ends of an arc take that arc's stress.
@@ -114,9 +117,7 @@ void computeInstallationStresses(App& app) {
         const Point& p = points[i];
         *p.Nz = div(g.D * g.E / 1000, (i < 2 ? g.pgwe : g.pgwy) * 2);
         app.write(*p.bending, *p.Nz, 2);
-        if (gt(*p.Nz, g.DNZ))
-            status =
-                pointMessage("Naprężenie zginające w punkcie ", p.name, " większe od granicznego!");
+        if (gt(*p.Nz, g.DNZ)) failStressCheck(app, StressVerdict::Bending, p.name);
     }
 
     // External differential pressure over each point, from the higher ground level, and the
@@ -142,50 +143,48 @@ void computeInstallationStresses(App& app) {
 
     // Critical hoop buckling stress.
     const double ratio = div(g.GrS, g.D);
-    const double Fhe = ratio * ratio * g.E * 0.88;
-    if (checked::le(Fhe, 0.55 * g.SMYS))
+    const double Fhe = ratio * ratio * g.E * m::kElasticBuckling;
+    if (checked::le(Fhe, m::kBucklingRange1 * g.SMYS))
         g.Fhc = Fhe;
-    else if (checked::le(Fhe, 1.6 * g.SMYS))
-        g.Fhc = 0.45 * g.SMYS + 0.18 * Fhe;
-    else if (checked::le(Fhe, 6.2 * g.SMYS))
-        g.Fhc = div(1.31 * g.SMYS, div(g.SMYS, Fhe) + 1.15);
+    else if (checked::le(Fhe, m::kBucklingRange2 * g.SMYS))
+        g.Fhc = m::kBucklingRange2Base * g.SMYS + m::kBucklingRange2Slope * Fhe;
+    else if (checked::le(Fhe, m::kBucklingRange3 * g.SMYS))
+        g.Fhc = div(m::kBucklingRange3Factor * g.SMYS, div(g.SMYS, Fhe) + m::kBucklingRange3Term);
     else
         g.Fhc = g.SMYS;
-    app.write(w.LE_NaprObwG, g.Fhc / 1.5, 2);
+    app.write(w.LE_NaprObwG, g.Fhc / m::kHoopSafety, 2);
     for (const Point& p : points)
-        if (gt(*p.No, g.Fhc / 1.5))
-            status =
-                pointMessage("Naprężenie obwodowe w punkcie ", p.name, " większe od granicznego!");
+        if (gt(*p.No, g.Fhc / m::kHoopSafety)) failStressCheck(app, StressVerdict::Hoop, p.name);
 
     w.LE_NaprLaczRZG.text = "1,0000";
     w.LE_NaprLaczRZOG.text = "1,0000";
 
     // Tensile + bending.
     for (const Point& p : points) {
-        const double rz = div(*p.Nr, g.SMYS * 0.9) + div(*p.Nz, g.DNZ);
+        const double rz = div(*p.Nr, g.SMYS * m::kTensileLimit) + div(*p.Nz, g.DNZ);
         app.write(*p.rz, rz, 4);
-        if (gt(rz, 1))
-            status =
-                pointMessage("Niespełnione kryterium naprężeń łączonych w punkcie ", p.name, "!");
+        g.stress.maxCombined = std::max(g.stress.maxCombined, rz);
+        if (gt(rz, m::kCombinedLimit)) failStressCheck(app, StressVerdict::Combined, p.name);
     }
 
     // Tensile + bending + hoop.
     const double poi = app.num(w.LE_WspPoissona);
     for (const Point& p : points) {
-        const double a = (*p.Nz + *p.Nr - *p.No * 0.5) * div(1.25, g.SMYS);
-        const double b = div(*p.No * 1.5, g.Fhc);
+        const double a = (*p.Nz + *p.Nr - *p.No * 0.5) * div(m::kCombinedAxialFactor, g.SMYS);
+        const double b = div(*p.No * m::kHoopSafety, g.Fhc);
         const double rzo = a * a + b * b + poi * 2 * std::fabs(a) * b;
         app.write(*p.rzo, rzo, 4);
-        if (gt(rzo, 1))
-            status =
-                pointMessage("Niespełnione kryterium naprężeń łączonych w punkcie ", p.name, "!");
+        g.stress.maxCombined = std::max(g.stress.maxCombined, rzo);
+        if (gt(rzo, m::kCombinedLimit)) failStressCheck(app, StressVerdict::Combined, p.name);
     }
 
     operatingStresses(app, poi);
     // Inputs no pipe or crossing can have get no verdict: their message replaces the passing
     // one.
-    if (status == kOk)
-        if (auto impossible = impossibleStressInput(app, poi)) status = *impossible;
+    if (g.stress.verdict == StressVerdict::Passed)
+        if (auto impossible = impossibleStressInput(app, poi))
+            setStressVerdict(app, StressVerdict::ImpossibleInput, 0, *impossible);
+    g.stress.progress = Progress::Done;
 }
 
 namespace {
@@ -194,17 +193,16 @@ void operatingStresses(App& app, double poi) {
     WindowState& w = app.w;
     Globals& g = app.g;
     using checked::gt;
-    std::string& status = w.LE_Naprez_Status.text;
 
     const double Nzek = gt(g.NzC, g.NzE) ? g.NzC : g.NzE; // the tighter arc
 
     // Thermal stress, signed: positive when the pipe is colder in service.
     const double tempM = app.num(w.LE_TempMont);
     const double tempE = app.num(w.LE_TempEkspl);
-    const double napT = (tempM - tempE) * g.E * 1.2e-05;
+    const double napT = (tempM - tempE) * g.E * m::kThermalExpansion;
     app.write(w.LE_NaprTermiczne, std::fabs(napT), 2);
 
-    const double pW = app.num(w.LE_CisnWewnR) * 100; // bar to kPa
+    const double pW = app.num(w.LE_CisnWewnR) * m::kBarToKpa;
     const double slupW = app.num(w.LE_wodaGrunt);
     const double slupC = app.num(w.LE_SlupWody);
     const double obcWd = app.num(w.LE_CiezarObjWody) * (slupC + slupW);
@@ -212,21 +210,21 @@ void operatingStresses(App& app, double poi) {
     // Earth load; the groundwater column is weighted with a fixed 11 kN/m3.
     const double H = app.num(w.LE_WysokGrunt);
     const double cobjG = app.num(w.LE_gestGrunt);
-    const double obcGr = cobjG * (H - slupW) + slupW * 11;
+    const double obcGr = cobjG * (H - slupW) + slupW * m::kGroundwaterUnitWeight;
     const double obcPoj = vehicleLoad(w.CB_pojazdyObc.itemIndex, H);
 
-    const double sumaOb = app.num(w.LE_podcisn) * 100 + (obcGr + obcPoj + obcWd);
+    const double sumaOb = app.num(w.LE_podcisn) * m::kBarToKpa + (obcGr + obcPoj + obcWd);
     app.write(w.LE_sumObcRury, sumaOb, 1);
 
     const double NoOb = hoopStress(g.D, g.GrS, sumaOb);
     app.write(w.LE_NaprObwodObc, NoOb, 2);
-    if (gt(NoOb, g.Fhc / 1.5)) status = "Naprężenie obwodowe od obciążenia większe od krytycznego!";
+    if (gt(NoOb, g.Fhc / m::kHoopSafety)) failStressCheck(app, StressVerdict::HoopLoad);
 
     const double NlOb = napT - Nzek - poi * NoOb;
     const double nscOB = std::fabs((NoOb - NlOb) * 0.5);
     app.write(w.LE_NaprScinObc, nscOB, 2);
-    const double dopsc = g.SMYS * 0.45;
-    if (gt(nscOB, dopsc)) status = "Naprężenie ścinające od obciążenia większe od dopuszczalnego!";
+    const double dopsc = g.SMYS * m::kShearLimit;
+    if (gt(nscOB, dopsc)) failStressCheck(app, StressVerdict::ShearLoad);
 
     const double NoCW = hoopStress(g.D, g.GrS, pW);
     const double NlCW = napT - Nzek + poi * NoCW;
@@ -237,9 +235,9 @@ void operatingStresses(App& app, double poi) {
         w.LE_NaprScin.text = "0,00";
     app.write(w.LE_DopNaprScin, dopsc, 2);
     // Checked with the computed value also when no internal pressure is shown.
-    if (gt(nscCW, dopsc)) status = "Naprężenie ścinające od ciśn. wewn. większe od dopuszczalnego!";
+    if (gt(nscCW, dopsc)) failStressCheck(app, StressVerdict::ShearPressure);
 
-    app.write(w.LE_DopNapObwod, g.Fhc / 1.5, 2);
+    app.write(w.LE_DopNapObwod, g.Fhc / m::kHoopSafety, 2);
 }
 
 } // namespace

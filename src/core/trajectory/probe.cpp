@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/app.h"
-#include "math/angles.h"
+#include "math/methodology_constants.h"
 #include "trajectory/drawing_geometry.h"
 
 namespace kretos {
@@ -13,7 +13,7 @@ namespace {
 
 using namespace drawing;
 
-constexpr double kDeg = kDegToRadGeometry;
+constexpr double kDeg = methodology::kDegGeometry;
 
 constexpr const char* kDistFromF = "Odcinek L5+L4 - odległość od punktu F [m]:";
 constexpr const char* kDistDCFromF = "Odcinek L3 - odległość od punktu F [m]:";

@@ -4,16 +4,15 @@
 #include <string>
 
 #include "app/app.h"
-#include "math/angles.h"
 #include "math/checked.h"
+#include "math/methodology_constants.h"
 #include "stress/impossible_inputs.h"
 
 namespace kretos {
 namespace {
 
-constexpr double k = kDegToRadPullForce;
-// Pi as the method's formulas use it.
-constexpr double kPi = 3.14;
+constexpr double k = methodology::kDegPullForce;
+constexpr double kPi = methodology::kPi;
 
 void requireWorkingTension(const App& app, double T, const char* arc) {
     if (!(std::isfinite(T) && T > 0)) {
@@ -75,7 +74,7 @@ void iterateArc(App& app, const ArcInputs& in, double nearForce, double& increme
         g.Tsr = (nearForce + farForce) * 0.5;
         g.zmT = std::fabs(checked::div(g.Tsr - g.T, g.T) * 100);
         g.T = g.Tsr;
-    } while (!checked::lt(g.zmT, 0.1));
+    } while (!checked::lt(g.zmT, methodology::kArcTolerancePercent));
 }
 
 } // namespace
@@ -126,7 +125,7 @@ void computePullForce(App& app) {
     } // with no liquid selected cnetto keeps its last value
 
     // A zero BA would start the arc iteration from zero force.
-    if (g.L1 == 0) g.L1 = 0.001;
+    if (g.L1 == 0) g.L1 = methodology::kZeroL1;
 
     const double wtrg = app.num(w.LE_WspTarcia);
     const double jop = app.num(w.LE_OporPluczki);
@@ -162,11 +161,13 @@ void computePullForce(App& app) {
     app.write(w.LE_SilaCiagn, g.Tf, 2);
 
     // The pull-back force against the allowable one.
-    if (checked::gt(g.Tf, g.DSC))
-        w.LE_Traj_Status.text = "Siła instalacyjna większa od dopuszczalnej!";
+    if (checked::gt(g.Tf, g.DSC)) setTrajectoryVerdict(app, TrajectoryVerdict::PullForce);
     // Pipe data no pipe can have get no verdict: their message replaces the passing one.
-    if (w.LE_Traj_Status.text == "Trajektoria prawidłowa!")
-        if (auto impossible = impossiblePipeData(app)) w.LE_Traj_Status.text = *impossible;
+    if (g.trajectory.verdict == TrajectoryVerdict::Passed)
+        if (auto impossible = impossiblePipeData(app))
+            setTrajectoryVerdict(app, TrajectoryVerdict::ImpossibleInput, *impossible);
+    // Every check of the trajectory has been made.
+    g.trajectory.progress = Progress::Done;
 }
 
 } // namespace kretos

@@ -6,8 +6,8 @@
 #include "app/app.h"
 #include "app/layout.h"
 #include "app/picture_layout.h"
-#include "math/angles.h"
 #include "math/checked.h"
+#include "math/methodology_constants.h"
 #include "stress/impossible_inputs.h"
 #include "trajectory/linked_controls.h"
 #include "trajectory/probe.h"
@@ -16,14 +16,7 @@
 namespace kretos {
 namespace {
 
-constexpr double kDeg = kDegToRadGeometry;
-
-constexpr const char* kStatusOk = "Trajektoria prawidłowa!";
-constexpr const char* kStatusCB = "Promień odcinka CB mniejszy od minimalnego!";
-constexpr const char* kStatusED = "Promień odcinka ED mniejszy od minimalnego!";
-constexpr const char* kStatusDC = "Długość odcinka DC mniejsza od zera!";
-// A recomputation that an error stopped gives no verdict.
-constexpr const char* kStatusStopped = "Obliczenia przerwane!";
+constexpr double kDeg = methodology::kDegGeometry;
 
 // Angles are held within 5..35 degrees; the replacement texts are literal, with a comma.
 void clampAngle(App& app, Control& angle, Control& upDown, Control& companion) {
@@ -52,6 +45,7 @@ void computeGeometry(App& app) {
     using checked::ge;
     using checked::lt;
 
+    g.trajectory.progress = Progress::Running;
     g.margX = 42;
     g.margY = 25;
     g.szerL3 = 60;
@@ -73,7 +67,7 @@ void computeGeometry(App& app) {
     g.L2 = std::sin(a) * g.pgwe;
     app.write(w.LE_Traj_L2, g.L2, 1);
     app.write(w.LE_Traj_Rwe, g.pgwe, 1);
-    if (lt(g.pgwe, g.mpg)) w.LE_Traj_Status.text = kStatusCB;
+    if (lt(g.pgwe, g.mpg)) setTrajectoryVerdict(app, TrajectoryVerdict::RadiusCB);
 
     // Arc ED on the side of the entry point F.
     g.beta = app.num(w.LE_Traj_beta);
@@ -85,16 +79,18 @@ void computeGeometry(App& app) {
     g.L4 = std::sin(b) * g.pgwy;
     app.write(w.LE_Traj_L4, g.L4, 1);
     app.write(w.LE_Traj_Rwy, g.pgwy, 1);
-    if (lt(g.pgwy, g.mpg)) w.LE_Traj_Status.text = kStatusED;
+    if (lt(g.pgwy, g.mpg)) setTrajectoryVerdict(app, TrajectoryVerdict::RadiusED);
 
     // Straight DC takes what is left of L.
     g.L3 = g.L - g.L1 - g.L2 - g.L4 - g.L5;
     app.write(w.LE_Traj_L3, g.L3, 1);
-    if (lt(g.L3, 0)) w.LE_Traj_Status.text = kStatusDC;
-    if (ge(g.L3, 0) && ge(g.pgwe, g.mpg) && ge(g.pgwy, g.mpg)) w.LE_Traj_Status.text = kStatusOk;
+    if (lt(g.L3, 0)) setTrajectoryVerdict(app, TrajectoryVerdict::LengthDC);
+    if (ge(g.L3, 0) && ge(g.pgwe, g.mpg) && ge(g.pgwy, g.mpg))
+        setTrajectoryVerdict(app, TrajectoryVerdict::Passed);
     // A profile no crossing can have gets no verdict: its message replaces the passing one.
-    if (w.LE_Traj_Status.text == kStatusOk)
-        if (auto impossible = impossibleGeometry(g)) w.LE_Traj_Status.text = *impossible;
+    if (g.trajectory.verdict == TrajectoryVerdict::Passed)
+        if (auto impossible = impossibleGeometry(g))
+            setTrajectoryVerdict(app, TrajectoryVerdict::ImpossibleInput, *impossible);
 }
 
 namespace {
@@ -105,8 +101,9 @@ template <class Steps> void withoutVerdictOnError(App& app, Steps steps) {
     try {
         steps();
     } catch (const KretosError&) {
-        std::string& status = app.w.LE_Traj_Status.text;
-        if (status == kStatusOk) status = kStatusStopped;
+        app.g.trajectory.progress = Progress::Stopped;
+        if (app.g.trajectory.verdict == TrajectoryVerdict::Passed)
+            setTrajectoryVerdict(app, TrajectoryVerdict::Stopped);
         throw;
     }
 }

@@ -1,8 +1,9 @@
-#include "report/chart_scale.h"
+#include "drawing/chart_scale.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "drawing/chart_style.h"
 #include "drawing/text_width.h"
 #include "input/number_format.h"
 #include "trajectory/drawing_geometry.h"
@@ -63,19 +64,18 @@ std::string tickText(double v, double step, const FormatSettings& fs) {
     return formatNumber(v, decimals, fs);
 }
 
-void paintChartGrid(Canvas& c, const ChartPlot& p, const FormatSettings& fs, Rgb grid) {
-    constexpr Rgb kInk{0, 0, 0};
-    constexpr int kLabelPx = 11; // an 8-point font
+void paintChartGrid(Canvas& c, const ChartPlot& p, const FormatSettings& fs) {
+    using chart::kGrid;
+    using chart::kInk;
+    using chart::kLabelPx;
     constexpr int kMaxLabelWidth = 200;
-    c.penWidth(1);
-    c.penDashed(false);
-    c.fontSize(kLabelPx);
-    c.fontBold(false);
+    chart::inkPen(c);
+    chart::labelFont(c);
     const int xTicks = drawing::px((p.x.last - p.x.first) / p.x.step);
     for (int i = 0; i <= xTicks && i <= 100; ++i) {
         const double v = p.x.first + i * p.x.step;
         const int x = p.X(v);
-        c.penColor(grid);
+        c.penColor(kGrid);
         if (i > 0) c.line(x, p.top, x, p.bottom);
         c.penColor(kInk);
         c.line(x, p.bottom, x, p.bottom + 4);
@@ -86,7 +86,7 @@ void paintChartGrid(Canvas& c, const ChartPlot& p, const FormatSettings& fs, Rgb
     for (int i = 0; i <= yTicks && i <= 100; ++i) {
         const double v = p.y.first + i * p.y.step;
         const int y = p.Y(v);
-        c.penColor(grid);
+        c.penColor(kGrid);
         if (i > 0) c.line(p.left + 1, y, p.right + 1, y);
         c.penColor(kInk);
         c.line(p.left - 4, y, p.left, y);

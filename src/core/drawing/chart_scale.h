@@ -1,6 +1,6 @@
 #pragma once
-// Round steps for the axes and scale bars of the report's pictures, and the plot frame, grid and
-// axes the charts share.
+// Round steps for the axes and scale bars of the pictures, and the plot frame, grid and axes the
+// charts share.
 #include <string>
 
 #include "drawing/canvas.h"
@@ -34,8 +34,8 @@ struct ChartPlot {
 // The number of a tick with as many decimals as its step needs (never "-0").
 std::string tickText(double v, double step, const FormatSettings& fs);
 
-// The grid lines in `grid`, the ticks with their numbers (11-px labels; one wider than 200 px,
-// only an absurd value, is left out) and the two axes in black.
-void paintChartGrid(Canvas& c, const ChartPlot& p, const FormatSettings& fs, Rgb grid);
+// The grid lines in the chart style's grey, the ticks with their numbers (label font; one wider
+// than 200 px, only an absurd value, is left out) and the two axes in ink.
+void paintChartGrid(Canvas& c, const ChartPlot& p, const FormatSettings& fs);
 
 } // namespace kretos

@@ -1,14 +1,18 @@
 #pragma once
-// The constants and coefficients the report's methodology pages state. The computations keep
-// their own literals; a core test computes with them and compares the results with this table,
-// so the printed method and the program cannot drift apart. Header only, no Qt.
+// The constants and coefficients of the method: the computations use these definitions and the
+// report's methodology pages print them, so the printed method and the program cannot drift
+// apart. Every constant stays exactly as the method states it (pi as 3.14, the two degree
+// factors); none is to be "improved". Header only, no Qt.
 #include <array>
 
 namespace kretos::methodology {
 
-// Degrees to radians: the profile geometry and the pull-back force use different factors.
-inline constexpr double kDegGeometry = 0.01745329;
-inline constexpr double kDegPullForce = 0.0174532925;
+// Degrees to radians (rad per degree). The program has two factors on purpose, each for its own
+// computations; every figure it prints was produced with them. Neither is to be replaced by
+// pi/180 to full precision, nor made equal to the other: the results would move in their last
+// digits.
+inline constexpr double kDegGeometry = 0.01745329;    // profile geometry, probe read-outs
+inline constexpr double kDegPullForce = 0.0174532925; // installation pull force
 // Pi as the area, weight and drag formulas of the pull-back force use it.
 inline constexpr double kPi = 3.14;
 

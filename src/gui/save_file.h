@@ -1,0 +1,31 @@
+#pragma once
+// How the analysis windows write the files they export (CSV, pictures, sets of variants): one
+// routine writes them, one asks for their names, so every such file is handled the same way.
+#include <QByteArray>
+#include <QString>
+#include <optional>
+#include <string>
+
+#include "app/dialogs.h"
+#include "input/number_format.h"
+
+namespace kretos::gui {
+
+// Writes the bytes through a temporary file that replaces path only when complete; a name that
+// exists but is no regular file (a folder, a device, a pipe) is never written.
+bool writeFileSafely(const QString& path, const QByteArray& bytes);
+
+// The file name for an export from the program's save dialog, proposing `proposed` and asking
+// before an existing file is replaced; nullopt when cancelled.
+std::optional<std::string> askExportName(Dialogs& dialogs, const char* title, const char* filter,
+                                         const char* extension, const std::string& proposed);
+
+// writeFileSafely, and when it fails the message "Nie można zapisać pliku NAME". True when
+// written.
+bool writeExport(Dialogs& dialogs, const std::string& path, const QByteArray& bytes);
+
+// Numbers as a spreadsheet with the user's regional settings reads them: the regional decimal
+// separator, no grouping (';' between fields, so a decimal comma needs no quoting).
+FormatSettings regionalCsvFormat();
+
+} // namespace kretos::gui

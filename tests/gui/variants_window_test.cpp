@@ -1,0 +1,190 @@
+// "Analizy" -> "Porównanie wariantów...": the window holds variants from the window and from
+// project files, its columns are what the pages show, the list can be renamed, reordered and
+// emptied, "Przywróć do okna" loads a variant as "Otwórz projekt" does, the report's check box
+// follows the list, and the exports and the set file go through the program's dialogs.
+#include <QAction>
+#include <QFile>
+#include <QImage>
+#include <QListWidget>
+#include <QMenu>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <algorithm>
+
+#include "project/project_writer.h"
+#include "variants_window.h"
+#include "window_fixture.h"
+
+namespace kretos::gui::testing {
+namespace {
+
+class VariantsWindowTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        // "OBLICZ" on the pipe page, then on the stress page, clicked as the user does.
+        click("B_Obl_DNZ");
+        showPage(3);
+        click("B_OblNapr");
+        ASSERT_TRUE(dialogs.messages.empty());
+        auto* menu = window.findChild<QMenu*>("Analizy");
+        ASSERT_NE(menu, nullptr);
+        QAction* open = menu->findChild<QAction*>("A_PorownanieWariantow");
+        ASSERT_NE(open, nullptr);
+        EXPECT_EQ(open->text(), "Porównanie wariantów...");
+        open->trigger();
+        QApplication::processEvents();
+        vw = window.variantsWindow();
+        ASSERT_NE(vw, nullptr);
+    }
+    // A project saved from the initial window with one text changed.
+    QString project(const QString& name, Control WindowState::*field, const std::string& text) {
+        App other;
+        (other.w.*field).text = text;
+        const QString path = dir.filePath(name);
+        EXPECT_EQ(saveProjectFile(other, path.toStdString()), SaveResult::Saved);
+        return path;
+    }
+    QString cell(const std::string& key, int variant) {
+        QTableWidgetItem* item = vw->table()->item(vw->tableRow(key), vw->tableColumn(variant));
+        return item ? item->text() : QString();
+    }
+    QAbstractButton* reportBox() { return widget<QAbstractButton>("CB_PorownanieWariantow"); }
+
+    VariantsWindow* vw = nullptr;
+    QTemporaryDir dir;
+};
+
+TEST_F(VariantsWindowTest, ColumnsAreWhatThePagesShow) {
+    EXPECT_TRUE(vw->isVisible());
+    EXPECT_FALSE(vw->isModal());
+    EXPECT_EQ(vw->windowTitle(), "Porównanie wariantów");
+    EXPECT_FALSE(reportBox()->isEnabled());
+    EXPECT_TRUE(reportBox()->toolTip().contains("co najmniej dwóch wariantów"));
+
+    vw->addCurrent();
+    QApplication::processEvents();
+    ASSERT_EQ(vw->list()->count(), 1);
+    EXPECT_EQ(vw->list()->item(0)->text(), "Wariant 1");
+    EXPECT_FALSE(reportBox()->isEnabled());
+    vw->addFiles({project("Grubsza ścianka.krt", &WindowState::LE_GrS, "7,1")});
+    QApplication::processEvents();
+    ASSERT_EQ(vw->list()->count(), 2);
+    EXPECT_EQ(vw->list()->item(1)->text(), "Grubsza ścianka");
+    EXPECT_TRUE(reportBox()->isEnabled());
+    EXPECT_TRUE(reportBox()->toolTip().contains("Porównanie wariantów"));
+
+    // The window's own variant shows exactly the pages' texts.
+    const std::pair<const char*, const char*> shown[] = {{"Tf", "LE_SilaCiagn"},
+                                                         {"DSC", "LE_DopSilaCiagn"},
+                                                         {"L2", "LE_Traj_L2"},
+                                                         {"pgwy", "LE_Traj_Rwy"},
+                                                         {"przykrycie", "LE_WysokGrunt"},
+                                                         {"stan_trajektorii", "LE_Traj_Status"},
+                                                         {"stan_naprezen", "LE_Naprez_Status"}};
+    for (const auto& [key, field] : shown)
+        EXPECT_EQ(cell(key, 0), text(field)) << key;
+    EXPECT_EQ(vw->table()->horizontalHeaderItem(2)->text(), "Grubsza ścianka");
+    EXPECT_EQ(cell("input:LE_GrS", 1), "7,1");
+    // A marked cell carries its rule.
+    const auto& rows = vw->comparison().rows;
+    const auto dscRow = std::find_if(rows.begin(), rows.end(),
+                                     [](const ComparisonRow& r) { return r.key == "DSC"; });
+    ASSERT_NE(dscRow, rows.end());
+    ASSERT_EQ(dscRow->best, 1);
+    QTableWidgetItem* dsc = vw->table()->item(vw->tableRow("DSC"), vw->tableColumn(1));
+    EXPECT_TRUE(dsc->font().bold());
+    EXPECT_TRUE(dsc->toolTip().contains("największa wartość"));
+    // Nothing of the window changed.
+    EXPECT_EQ(text("LE_GrS"), "5,6");
+}
+
+TEST_F(VariantsWindowTest, ListCanBeRenamedReorderedAndEmptied) {
+    vw->addCurrent();
+    vw->addFiles({project("B.krt", &WindowState::LE_GrS, "7,1"),
+                  project("C.krt", &WindowState::LE_Traj_Hwe, "15,0")});
+    vw->renameVariant(0, QStringLiteral("  Podstawowy  "));
+    vw->list()->setCurrentRow(2);
+    vw->moveSelected(-1);
+    QStringList names;
+    for (int i = 0; i < vw->list()->count(); ++i)
+        names << vw->list()->item(i)->text();
+    EXPECT_EQ(names, (QStringList{"Podstawowy", "C", "B"}));
+    EXPECT_EQ(vw->table()->horizontalHeaderItem(2)->text(), "C");
+    EXPECT_EQ(app.variants.variants[1].name, "C");
+    // An empty name keeps the old one.
+    vw->renameVariant(1, QStringLiteral("   "));
+    EXPECT_EQ(app.variants.variants[1].name, "C");
+
+    vw->list()->setCurrentRow(0);
+    vw->removeSelected();
+    vw->removeSelected();
+    QApplication::processEvents();
+    EXPECT_EQ(vw->list()->count(), 1);
+    EXPECT_FALSE(reportBox()->isEnabled());
+    EXPECT_FALSE(reportBox()->isChecked());
+}
+
+TEST_F(VariantsWindowTest, RestoreLoadsTheVariantAsOpeningAProject) {
+    vw->addFiles({project("B.krt", &WindowState::LE_GrS, "7,1")});
+    vw->list()->setCurrentRow(0);
+    vw->restoreSelected();
+    QApplication::processEvents();
+    EXPECT_EQ(text("LE_GrS"), "7,1");
+    EXPECT_EQ(text("LE_DopNapZgin"), "");
+    EXPECT_EQ(text("LE_Naprez_Status"), "Wykonaj obliczenia!");
+    EXPECT_EQ(app.g.PlikProjektu, dir.filePath("B.krt").toStdString());
+    // The variant itself and its project are untouched.
+    EXPECT_EQ(vw->list()->count(), 1);
+}
+
+TEST_F(VariantsWindowTest, AStoppedVariantShowsTheErrorBoxText) {
+    vw->addCurrent();
+    vw->addFiles({project("Zły.krt", &WindowState::LE_SMYS, "2x90")});
+    EXPECT_EQ(cell("stan_naprezen", 1), "Obliczenia przerwane: \"2x90\" is an invalid float.");
+    EXPECT_EQ(cell("Tf", 1), "");
+    EXPECT_EQ(cell("Tf", 0), text("LE_SilaCiagn"));
+    // An unreadable file is named and the others are added.
+    vw->addFiles({dir.filePath("brak.krt"), project("C.krt", &WindowState::LE_GrS, "7,1")});
+    EXPECT_EQ(vw->list()->count(), 3);
+    ASSERT_FALSE(dialogs.messages.empty());
+    EXPECT_EQ(dialogs.messages.back(),
+              "Błąd otwarcia pliku! " + dir.filePath("brak.krt").toStdString());
+}
+
+TEST_F(VariantsWindowTest, ExportsAndTheSetGoThroughTheDialogs) {
+    vw->addCurrent();
+    vw->addFiles({project("B.krt", &WindowState::LE_GrS, "7,1")});
+    const QString csv = dir.filePath("porownanie.csv");
+    dialogs.nextFile = csv.toStdString();
+    ASSERT_TRUE(vw->exportCsv());
+    EXPECT_EQ(dialogs.saveRequests.back().fileName, "porownanie_wariantow.csv");
+    QFile f(csv);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().startsWith("\xEF\xBB\xBFGrupa;Wielko"));
+
+    const QString png = dir.filePath("osie.png");
+    dialogs.nextFile = png.toStdString();
+    ASSERT_TRUE(vw->savePng());
+    EXPECT_FALSE(QImage(png).isNull());
+
+    const QString set = dir.filePath("zestaw.kwz");
+    dialogs.nextFile = set.toStdString();
+    ASSERT_TRUE(vw->saveSet());
+    EXPECT_EQ(dialogs.saveRequests.back().defaultExtension, "kwz");
+    vw->list()->setCurrentRow(0);
+    vw->removeSelected();
+    dialogs.nextFile = set.toStdString();
+    ASSERT_TRUE(vw->openSet());
+    ASSERT_EQ(vw->list()->count(), 2);
+    EXPECT_EQ(vw->list()->item(0)->text(), "Wariant 1");
+    EXPECT_EQ(cell("input:LE_GrS", 1), "7,1");
+
+    // A folder in the file's place: a message, nothing written.
+    dialogs.nextFile = dir.path().toStdString();
+    EXPECT_FALSE(vw->exportCsv());
+    EXPECT_EQ(dialogs.messages.back(), "Nie można zapisać pliku " + dir.path().toStdString());
+}
+
+} // namespace
+} // namespace kretos::gui::testing
