@@ -17,7 +17,7 @@ QMenu* MainWindow::buildAnalysisMenu() {
     QAction* sensitivity = menu->addAction(QStringLiteral("&Analiza wrażliwości..."));
     sensitivity->setObjectName(QStringLiteral("A_AnalizaWrazliwosci"));
     connect(sensitivity, &QAction::triggered, this, &MainWindow::openSensitivityWindow);
-    QAction* variants = menu->addAction(QStringLiteral("Porównanie wariantów..."));
+    QAction* variants = menu->addAction(QStringLiteral("&Porównanie wariantów..."));
     variants->setObjectName(QStringLiteral("A_PorownanieWariantow"));
     connect(variants, &QAction::triggered, this, &MainWindow::openVariantsWindow);
     return menu;

@@ -31,7 +31,7 @@ protected:
         ASSERT_NE(menu, nullptr);
         QAction* open = menu->findChild<QAction*>("A_PorownanieWariantow");
         ASSERT_NE(open, nullptr);
-        EXPECT_EQ(open->text(), "Porównanie wariantów...");
+        EXPECT_EQ(open->text(), "&Porównanie wariantów...");
         open->trigger();
         QApplication::processEvents();
         vw = window.variantsWindow();
