@@ -17,18 +17,22 @@ double exitElevationOf(const SiteProfile& site, const Globals& g) {
 }
 
 std::vector<SurveyPoint> groundLine(const SiteProfile& site, const Globals& g) {
+    return groundLine(site, g.L, exitElevationOf(site, g));
+}
+
+std::vector<SurveyPoint> groundLine(const SiteProfile& site, double L, double exitElevation) {
     std::vector<SurveyPoint> line;
     line.reserve(site.survey.size() + 2);
     line.push_back({0.0, entryElevationOf(site)});
     for (const SurveyPoint& p : site.survey)
-        if (std::isfinite(p.x) && std::isfinite(p.z) && p.x > 0.0 && p.x < g.L) line.push_back(p);
+        if (std::isfinite(p.x) && std::isfinite(p.z) && p.x > 0.0 && p.x < L) line.push_back(p);
     std::stable_sort(line.begin() + 1, line.end(),
                      [](const SurveyPoint& a, const SurveyPoint& b) { return a.x < b.x; });
     // Two points at one station would make a vertical step; the first one entered holds.
     line.erase(std::unique(line.begin(), line.end(),
                            [](const SurveyPoint& a, const SurveyPoint& b) { return a.x == b.x; }),
                line.end());
-    if (g.L > 0.0) line.push_back({g.L, exitElevationOf(site, g)});
+    if (L > 0.0) line.push_back({L, exitElevation});
     return line;
 }
 

@@ -57,6 +57,8 @@ double exitElevationOf(const SiteProfile& site, const Globals& g);
 // A at its level. The line between the points is linear. A survey point at F's or A's station,
 // or outside 0..L, is left out (the line is forced through F and A).
 std::vector<SurveyPoint> groundLine(const SiteProfile& site, const Globals& g);
+// The same for a bore of horizontal length L (m) whose exit point lies at `exitElevation`.
+std::vector<SurveyPoint> groundLine(const SiteProfile& site, double L, double exitElevation);
 
 // Ground elevation at station x on a ground line (linear between its points); NaN outside it.
 double groundElevationAt(const std::vector<SurveyPoint>& line, double x);
