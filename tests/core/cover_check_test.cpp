@@ -4,6 +4,8 @@
 
 #include "app/app.h"
 #include "site/cover_check.h"
+#include "site/site_picture.h"
+#include "site/site_report.h"
 #include "trajectory/design_axis.h"
 #include "trajectory/trajectory.h"
 
@@ -149,6 +151,48 @@ TEST_F(CoverCheckTest, AnImpossibleGeometryGetsNoVerdict) {
     EXPECT_TRUE(r.requirements.empty());
     EXPECT_FALSE(r.allRequirementsMet());
     EXPECT_FALSE(coverCheck(designAxis(app.g), site, NAN).valid);
+}
+
+bool hasText(const Canvas& c, const std::string& part) {
+    for (const CanvasOp& op : c.ops)
+        if (op.kind == CanvasOp::TextOut && op.text.find(part) != std::string::npos) return true;
+    return false;
+}
+
+TEST_F(CoverCheckTest, ThePictureAndTheReportBlock) {
+    site.waterLevel = 98.5;
+    site.required = {{55, 150, 3.0, "koryto rzeki"}};
+    SitePictureScale scale{4.0, 1};
+    const CoverReport r = coverCheck(axis(), site, D);
+    const SitePicture flat = siteProfilePicture(axis(), r, site, app.Przeszkody, D, scale, 90.0);
+    scale.exaggeration = 5;
+    const SitePicture tall = siteProfilePicture(axis(), r, site, app.Przeszkody, D, scale, 90.0);
+    EXPECT_EQ(flat.canvas.width, tall.canvas.width);
+    EXPECT_GT(tall.canvas.height, 4 * flat.canvas.height - 4 * 70);
+    EXPECT_NEAR(tall.stationAt(static_cast<int>(tall.x0 + 90 * tall.sx)), 90.0, 0.3);
+    EXPECT_TRUE(hasText(tall.canvas, "m n.p.m."));
+    EXPECT_TRUE(hasText(tall.canvas, "koryto rzeki"));
+
+    // 10 000 survey points stay a picture of a few thousand operations.
+    site.survey.clear();
+    for (int i = 1; i <= 10000; ++i)
+        site.survey.push_back({i * 0.0199, 100.0 - 4.0 * std::sin(i * 0.0199 / 63.0)});
+    const CoverReport many = coverCheck(axis(), site, D);
+    EXPECT_LT(siteProfilePicture(axis(), many, site, app.Przeszkody, D, scale).canvas.ops.size(),
+              20000u);
+
+    // The report: nothing without site data; with it, the picture and the cover block.
+    EXPECT_TRUE(siteReportDrawings(app, 633, 280).empty());
+    app.site = site;
+    app.site.survey = {{60, 96}, {90, 95}, {120, 96.5}};
+    app.g.Dm = D;
+    const std::vector<Canvas> pages = siteReportDrawings(app, 633, 280);
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_LE(pages[0].height, 280);
+    EXPECT_TRUE(hasText(pages[1], "Przykrycie rurociągu"));
+    EXPECT_TRUE(hasText(pages[1], "55,00–150,00 m (koryto rzeki): wymagane 3,00 m, najmniejsze "
+                                  "4,900 m w 90,00 m od F – spełnia"));
+    EXPECT_TRUE(hasText(pages[1], "-0,100")); // the cover at F: the crown D/2 above the ground
 }
 
 } // namespace

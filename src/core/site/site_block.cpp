@@ -14,15 +14,6 @@ std::string optionalNumber(const std::optional<double>& v) {
     return v ? exactNumber(*v) : std::string();
 }
 
-// A number written by exactNumber: a point, no blanks, finite.
-std::optional<double> readExact(std::string_view s) {
-    double v = 0;
-    const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (s.empty() || r.ec != std::errc() || r.ptr != s.data() + s.size() || !std::isfinite(v))
-        return std::nullopt;
-    return v;
-}
-
 // "key;value" with the given key: the value.
 std::optional<std::string_view> valueOf(const std::string& line, std::string_view key) {
     std::string_view l(line);
@@ -37,7 +28,7 @@ bool readOptional(const std::string& line, std::string_view key, std::optional<d
         out.reset();
         return true;
     }
-    out = readExact(*v);
+    out = readPointNumber(*v);
     return out.has_value();
 }
 
@@ -65,6 +56,14 @@ std::optional<std::vector<std::string_view>> fields(std::string_view line, int n
 }
 
 } // namespace
+
+std::optional<double> readPointNumber(std::string_view s) {
+    double v = 0;
+    const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (s.empty() || r.ec != std::errc() || r.ptr != s.data() + s.size() || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
 
 std::string exactNumber(double v) {
     char buf[32];
@@ -103,7 +102,7 @@ std::optional<SiteProfile> parseSiteBlock(const std::vector<std::string>& lines)
     for (std::size_t k = 0; k < *n; ++k) {
         const auto f = fields(lines[i++], 1);
         if (!f) return std::nullopt;
-        const auto x = readExact((*f)[0]), z = readExact((*f)[1]);
+        const auto x = readPointNumber((*f)[0]), z = readPointNumber((*f)[1]);
         if (!x || !z) return std::nullopt;
         site.survey.push_back({*x, *z});
     }
@@ -113,7 +112,8 @@ std::optional<SiteProfile> parseSiteBlock(const std::vector<std::string>& lines)
     for (std::size_t k = 0; k < *m; ++k) {
         const auto f = fields(lines[i++], 3);
         if (!f) return std::nullopt;
-        const auto from = readExact((*f)[0]), to = readExact((*f)[1]), h = readExact((*f)[2]);
+        const auto from = readPointNumber((*f)[0]), to = readPointNumber((*f)[1]),
+                   h = readPointNumber((*f)[2]);
         if (!from || !to || !h) return std::nullopt;
         site.required.push_back({*from, *to, *h, std::string((*f)[3])});
     }

@@ -9,6 +9,7 @@
 // The description is the rest of its line (it may hold ';').
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "site/site_data.h"
@@ -26,7 +27,10 @@ bool siteBlockValid(const std::vector<std::string>& lines);
 std::optional<std::vector<std::string>> storeSiteBlock(const App& app);
 void applySiteBlock(App& app, const std::vector<std::string>* lines);
 
-// A number as the block and the batch's JSON write it: a point, shortest exact form.
+// A number as the block writes it: a point, shortest exact form.
 std::string exactNumber(double v);
+// A finite number with a point as the decimal separator and nothing around it (the block's
+// numbers and the batch options'); nullopt for anything else.
+std::optional<double> readPointNumber(std::string_view s);
 
 } // namespace kretos
