@@ -179,7 +179,9 @@ std::optional<double> readDecimal(std::string_view text) {
     return v;
 }
 
-SurveyRead readSurveyRows(std::string_view text) {
+namespace {
+
+SurveyRead readRows(std::string_view text) {
     SurveyRead out;
     const std::vector<std::string_view> lines = splitLines(text);
     bool first = true;
@@ -220,6 +222,14 @@ SurveyRead readSurveyRows(std::string_view text) {
     return out;
 }
 
+} // namespace
+
+SurveyRead readSurveyRows(std::string_view text) {
+    SurveyRead out = readRows(text);
+    // A refused text gives no points at all, never a part of them.
+    if (!out.ok()) out.points.clear();
+    return out;
+}
 SurveyRead readSurveyFile(std::string_view bytes) {
     if (bytes.empty()) return {{}, "Plik jest pusty."};
     const std::optional<std::string> text = decodeSpreadsheetText(bytes);
