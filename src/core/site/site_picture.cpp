@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "drawing/text_width.h"
 #include "trajectory/obstacles.h"
 
 namespace kretos {
@@ -159,8 +160,8 @@ SitePicture siteProfilePicture(const DesignAxis& axis, const CoverReport& cover,
         c.textOut(m.px(x) - 8, height - kBottom + 8, decimal(x, 0));
     }
     c.line(kLeft, height - kBottom, width - kRight + 1, height - kBottom);
-    c.textOut(width - kRight - 150, height - 14,
-              "odległość od F [m], przewyższenie " + std::to_string(ex) + "×");
+    const std::string caption = "odległość od F [m], przewyższenie " + std::to_string(ex) + "×";
+    c.textOut(width - kRight - textWidth(caption, 11), height - 14, caption);
 
     // Water between the water level and the ground below it, hatched in light blue.
     if (site.waterLevel) {
@@ -256,6 +257,8 @@ SitePicture siteProfilePicture(const DesignAxis& axis, const CoverReport& cover,
         c.penColor(kBlack);
         c.brushColor(kBlack);
         c.fillRect(X - 2, Y - 2, X + 3, Y + 3);
+        // Texts are painted on the brush's colour.
+        c.brushColor({255, 255, 255});
         c.textOut(X - 4, Y + 6, name);
     }
     c.fontBold(false);
