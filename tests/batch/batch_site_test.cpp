@@ -16,7 +16,7 @@
 namespace kretos {
 namespace {
 
-struct Run {
+struct BatchOutput {
     int code = -1;
     QByteArray out;
     QString err;
@@ -25,7 +25,7 @@ struct Run {
 class BatchSite : public ::testing::Test {
 protected:
     QTemporaryDir dir;
-    Run run(const QStringList& args) {
+    BatchOutput run(const QStringList& args) {
         QProcess p;
         p.setWorkingDirectory(dir.path());
         p.start(QStringLiteral(KRETOS_BATCH_EXE), args);
@@ -48,7 +48,7 @@ protected:
 };
 
 TEST_F(BatchSite, JsonObjectOfTheSite) {
-    const Run r = run({"--format", "json", "--ground", riverCsv(), "--entry-elevation", "100",
+    const BatchOutput r = run({"--format", "json", "--ground", riverCsv(), "--entry-elevation", "100",
                        "--required-cover", "55:150:3.0,55:150:4.95"});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     const QJsonObject o = QJsonDocument::fromJson(r.out).object();
@@ -91,7 +91,7 @@ TEST_F(BatchSite, TextLinesAfterTheFieldsAndTheProjectsBlock) {
     app.site.required = {{90, 110, 1.0, "rów"}};
     const QString project = dir.filePath("rzeka.krt");
     ASSERT_EQ(saveProjectFile(app, project.toStdString()), SaveResult::Saved);
-    const Run r = run({"--decimal", ",", project});
+    const BatchOutput r = run({"--decimal", ",", project});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     const QString out = QString::fromUtf8(r.out);
     const qsizetype site = out.indexOf("teren.rzedna_F\t0,00\n");
@@ -103,7 +103,7 @@ TEST_F(BatchSite, TextLinesAfterTheFieldsAndTheProjectsBlock) {
     EXPECT_TRUE(out.contains("\nteren.odcinki_ponad_terenem\t96,38–103,62 m\n"));
 
     // Without site data: no such lines.
-    const Run plain = run({"--decimal", ","});
+    const BatchOutput plain = run({"--decimal", ","});
     EXPECT_FALSE(QString::fromUtf8(plain.out).contains("teren."));
 }
 
@@ -124,7 +124,7 @@ TEST_F(BatchSite, BadSiteInputEndsWithAClearMessage) {
         {{"--ground", file("litery.csv", "10;1\n20;x\n")}, 2, "Wiersz 2: „x”"},
     };
     for (const Case& c : cases) {
-        const Run r = run(c.args);
+        const BatchOutput r = run(c.args);
         EXPECT_EQ(r.code, c.code) << c.args.join(' ').toStdString();
         EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message))) << r.err.toStdString();
     }
