@@ -10,6 +10,7 @@ struct App;
 struct ReportVariables;
 struct SensitivityResult;
 struct Comparison;
+struct CoverReport;
 } // namespace kretos
 
 namespace kretos::batch {
@@ -30,6 +31,7 @@ struct RunSummary {
     std::optional<ReportMade> report;
     const SensitivityResult* sensitivity = nullptr; // --sensitivity's table, when asked for
     const Comparison* comparison = nullptr;         // --compare's table, when asked for
+    const CoverReport* cover = nullptr; // the site's cover check (shown with site data only)
 };
 
 // The report's variables with the texts their expressions stand for, the heading left out.

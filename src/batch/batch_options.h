@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "batch_site.h"
 #include "sensitivity/sensitivity.h"
 
 namespace kretos::batch {
@@ -46,6 +47,8 @@ struct Options {
     std::optional<SensitivitySettings> sensitivity;
     // --compare: the projects compared, two or more; the first is also the run's project.
     std::vector<std::string> compare;
+    // --ground, --entry-elevation, --required-cover: the site data replacing the project's.
+    SiteOptions site;
     bool wantsReport() const { return !reportPdf.empty() || !reportPngDir.empty(); }
 };
 

@@ -8,6 +8,7 @@
 #include "main_window.h"
 #include "sensitivity_window.h"
 #include "variants_window.h"
+#include "site_window.h"
 
 namespace kretos::gui {
 
@@ -20,6 +21,30 @@ QMenu* MainWindow::buildAnalysisMenu() {
     QAction* variants = menu->addAction(QStringLiteral("&Porównanie wariantów..."));
     variants->setObjectName(QStringLiteral("A_PorownanieWariantow"));
     connect(variants, &QAction::triggered, this, &MainWindow::openVariantsWindow);
+    QAction* site = menu->addAction(QStringLiteral("Profil &terenu i przykrycie..."));
+    site->setObjectName(QStringLiteral("A_ProfilTerenu"));
+    connect(site, &QAction::triggered, this, [this] {
+        // One window, a direct child of this one (the events' end finds it there to update it).
+        SiteWindow* window = findChild<SiteWindow*>(QString(), Qt::FindDirectChildrenOnly);
+        if (!window) {
+            window = new SiteWindow(
+                app_, [this](WindowState& w) { currentInputs(w); },
+                // Applied site data is a change of the project (its "teren" block).
+                [this] {
+                    noteUserInput(app_);
+                    showCaption();
+                },
+                this);
+            window->setAttribute(Qt::WA_DeleteOnClose);
+            // The picture and the cover follow every keystroke in a field of this window.
+            for (QLineEdit* e : findChildren<QLineEdit*>())
+                if (e->window() == this)
+                    connect(e, &QLineEdit::textChanged, window, &SiteWindow::scheduleUpdate);
+        }
+        window->show();
+        window->raise();
+        window->activateWindow();
+    });
     return menu;
 }
 

@@ -12,6 +12,7 @@
 #include "math/checked.h"
 #include "project/project_document.h"
 #include "sensitivity/sensitivity.h"
+#include "site/site_data.h"
 #include "trajectory/obstacles.h"
 #include "variants/variant_list.h"
 
@@ -30,6 +31,9 @@ struct AppState {
     SensitivitySettings sensitivity;
     // The variants of "Porównanie wariantów": kept while the program runs, never in a project.
     VariantList variants;
+    // The crossing's site (ground, water, required cover): optional project data, saved in the
+    // project file's "teren" block and replaced by opening a project.
+    SiteProfile site;
     bool firstActivationDone = false;
     // What PageControl1's tabs and frame take from its size (design: 977 x 600 gives pages of
     // 969 x 571). The gui replaces it with what its own tab widget takes.

@@ -12,6 +12,7 @@
 #include "report/force_diagram.h"
 #include "report/points_table.h"
 #include "report/report_section.h"
+#include "site/site_report.h"
 #include "trajectory/drawing_geometry.h"
 #include "trajectory/profile_drawing.h"
 
@@ -174,6 +175,9 @@ void addProfileSection(const App& app, std::vector<ReportObject>& objects, int f
     section.drawing(profileWithScale(app, kSectionWidth), kGap);
     section.drawing(forceDiagram(app.g, app.fmt, kSectionWidth, kDiagramHeight), kGap);
     section.drawing(pointsTable(app.g, app.fmt, kSectionWidth), kGap);
+    // With site data: the profile on its ground and the pipe's cover.
+    for (Canvas& d : siteReportDrawings(app, kSectionWidth, kMaxProfileHeight))
+        section.drawing(std::move(d), kGap);
 }
 
 } // namespace kretos
