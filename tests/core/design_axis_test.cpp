@@ -70,8 +70,9 @@ TEST_F(DesignAxisTest, ElevationAndSlopeOnEachSegment) {
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(axisElevationAt(axis, c.x), c.y, mm) << c.x;
-        if (!std::isnan(c.slopeDeg))
+        if (!std::isnan(c.slopeDeg)) {
             EXPECT_NEAR(axisSlopeAt(axis, c.x) * 180 / M_PI, c.slopeDeg, 1e-3) << c.x;
+        }
     }
     // On an arc the slope is that of the circle: at E it is -beta exactly.
     EXPECT_NEAR(axisSlopeAt(axis, 25.0 + 1e-9), -11 * 0.01745329, 1e-6);
