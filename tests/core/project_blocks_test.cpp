@@ -56,7 +56,9 @@ TEST(ProjectBlocks, WhatFollowsTheRecords) {
     for (const Case& c : cases) {
         const auto data = parseProject(base + c.tail);
         EXPECT_EQ(data.has_value(), c.readable) << c.tail;
-        if (data) EXPECT_TRUE(data->blocks.empty()) << c.tail;
+        if (data) {
+            EXPECT_TRUE(data->blocks.empty()) << c.tail;
+        }
     }
 }
 
