@@ -23,6 +23,7 @@
 
 #include "canvas_painter.h"
 #include "output_files.h"
+#include "profile_dxf.h"
 #endif
 #ifdef KRETOS_BATCH_REPORT
 #include "batch_report.h"
@@ -248,6 +249,31 @@ int main(int argc, char** argv) {
                 reason = message;
             }
         }
+    }
+    if (!options.dxf.empty() && code == ExitDone) {
+        std::string message = "Nie można zapisać pliku " + options.dxf;
+#ifdef KRETOS_BATCH_PICTURES
+        std::string bytes;
+        std::optional<std::string> failed = dxf::profileDxf(
+            app, options.dxfExaggeration.value_or(dxf::kDefaultExaggeration), bytes);
+        if (!failed) {
+            if (const std::optional<QString> refused = files.prepare(
+                    QString::fromStdString(options.dxf), QByteArray::fromStdString(bytes)))
+                failed = refused->toStdString();
+        }
+        if (failed && !failed->empty()) message += ": " + *failed;
+        if (failed && message.back() != '.') message += ".";
+#else
+        const bool failed = true;
+#endif
+        if (failed) {
+            out.message(message);
+            code = ExitPictureFailed;
+            reason = message;
+        }
+    } else if (!options.dxf.empty()) {
+        out.message("Nie narysowano profilu DXF, bo obliczenia zostały przerwane; plik " +
+                    options.dxf + " nie został zapisany.");
     }
 #ifdef KRETOS_BATCH_REPORT
     int reportPages = 0;

@@ -1,0 +1,20 @@
+#pragma once
+// The profile of the last trajectory recomputation as DXF bytes: what "Eksportuj profil do
+// DXF..." and kretos-batch --dxf write.
+#include <optional>
+#include <string>
+
+namespace kretos {
+struct App;
+}
+
+namespace kretos::dxf {
+
+// Default vertical exaggeration of the export.
+inline constexpr int kDefaultExaggeration = 1;
+
+// The file's bytes in `bytes`; nullopt on success, else a Polish message why the profile
+// cannot be drawn (nothing is written then).
+std::optional<std::string> profileDxf(const App& app, int exaggeration, std::string& bytes);
+
+} // namespace kretos::dxf
