@@ -371,13 +371,19 @@ std::optional<std::string> profileSheet(const Globals& g, const ObstacleList& ob
     sheet.text(CadLayer::Labels, {axis.F.x - gap, sheet.at(axis.F).y + gap}, kLetterHeight, "F",
                CadAlign::Right);
     sheet.text(CadLayer::Labels, {axis.A.x + gap, sheet.at(axis.A).y + gap}, kLetterHeight, "A");
-    for (const auto& [p, name] : {std::pair{axis.E, "E"}, std::pair{axis.D, "D"},
-                                  std::pair{axis.C, "C"}, std::pair{axis.B, "B"}}) {
+    // D and C under the bottom; E and B beside the bore on its lower side (left of E, right of
+    // B), where no line runs whatever the exaggeration.
+    for (const auto& [p, name] : {std::pair{axis.D, "D"}, std::pair{axis.C, "C"}}) {
         const CadPoint q = sheet.at(p);
         sheet.line(CadLayer::Labels, {q.x, q.y - halfD * k - 0.3}, {q.x, q.y - halfD * k - 1.3});
         sheet.text(CadLayer::Labels, {q.x, q.y - halfD * k - 1.6}, kLetterHeight, name,
                    CadAlign::Centre, CadBaseline::Top);
     }
+    const CadPoint e = sheet.at(axis.E), b = sheet.at(axis.B);
+    sheet.text(CadLayer::Labels, {e.x - 1.5, e.y - halfD * k - 1.0}, kLetterHeight, "E",
+               CadAlign::Right, CadBaseline::Top);
+    sheet.text(CadLayer::Labels, {b.x + 1.5, b.y - halfD * k - 1.0}, kLetterHeight, "B",
+               CadAlign::Left, CadBaseline::Top);
     for (const AxisSegment* s : {&axis.segments[1], &axis.segments[3]}) {
         const ArcPath p = arcPath(*s, 0);
         const CadPoint mid = sheet.at(arcPoint(p, (p.a0 + p.a1) / 2));
