@@ -11,6 +11,7 @@
 #include "report/report_variables.h"
 #include "sensitivity/sensitivity.h"
 #include "sensitivity/sensitivity_pictures.h"
+#include "site/cover_check.h"
 
 namespace kretos::batch {
 namespace {
@@ -92,6 +93,50 @@ QJsonObject sensitivityJson(const SensitivityResult& r) {
     return o;
 }
 
+QJsonArray pairJson(double a, double b) {
+    return QJsonArray{numberOrNull(a), numberOrNull(b)};
+}
+
+QJsonObject coverAtJson(const std::optional<CoverAt>& at) {
+    QJsonObject o;
+    o["wartosc"] = at ? numberOrNull(at->cover) : QJsonValue(QJsonValue::Null);
+    o["odleglosc"] = at ? numberOrNull(at->x) : QJsonValue(QJsonValue::Null);
+    return o;
+}
+
+// The site's figures in m (stations from F); no verdict where the geometry has no shape.
+QJsonObject siteJson(const CoverReport& r, const SiteProfile& site) {
+    QJsonObject o;
+    o["rzedna_F"] = numberOrNull(r.elevationF);
+    o["rzedna_A"] = numberOrNull(r.elevationA);
+    QJsonArray points;
+    for (const SurveyPoint& p : r.ground)
+        points.append(pairJson(p.x, p.z));
+    o["punkty"] = points;
+    o["zwierciadlo_wody"] = site.waterLevel ? numberOrNull(*site.waterLevel) : QJsonValue();
+    QJsonArray required;
+    for (const RequirementCheck& c : r.requirements) {
+        QJsonObject q;
+        q["od"] = c.requirement.from;
+        q["do"] = c.requirement.to;
+        q["przykrycie"] = c.requirement.cover;
+        q["opis"] = qs(c.requirement.description);
+        const QJsonObject at = coverAtJson(c.smallest);
+        q["min_przykrycie"] = at["wartosc"];
+        q["min_przykrycie_odleglosc"] = at["odleglosc"];
+        q["ocena"] = c.met ? QStringLiteral("spełnia") : QStringLiteral("NIE SPEŁNIA");
+        required.append(q);
+    }
+    o["wymagania"] = required;
+    o["min_przykrycie_pomiar"] =
+        r.surveyMinimum ? QJsonValue(coverAtJson(r.surveyMinimum)) : QJsonValue();
+    QJsonArray above;
+    for (const auto& [from, to] : r.aboveGround)
+        above.append(pairJson(from, to));
+    o["odcinki_ponad_terenem"] = above;
+    return o;
+}
+
 } // namespace
 
 std::vector<std::pair<std::string, std::string>> variableTexts(const ReportVariables& vars) {
@@ -146,6 +191,8 @@ std::string runJson(const RunSummary& run) {
         root["zmienne_raportu"] = variables;
     }
     if (run.sensitivity) root["wrazliwosc"] = sensitivityJson(*run.sensitivity);
+    if (run.cover && run.app && !run.app->site.empty())
+        root["teren"] = siteJson(*run.cover, run.app->site);
     return QJsonDocument(root).toJson(QJsonDocument::Indented).toStdString();
 }
 

@@ -9,6 +9,7 @@ namespace kretos {
 struct App;
 struct ReportVariables;
 struct SensitivityResult;
+struct CoverReport;
 } // namespace kretos
 
 namespace kretos::batch {
@@ -28,6 +29,7 @@ struct RunSummary {
     const App* app = nullptr;          // the window's fields; none when nothing was computed
     std::optional<ReportMade> report;
     const SensitivityResult* sensitivity = nullptr; // --sensitivity's table, when asked for
+    const CoverReport* cover = nullptr; // the site's cover check (shown with site data only)
 };
 
 // The report's variables with the texts their expressions stand for, the heading left out.

@@ -143,6 +143,16 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& args) {
                 SensitivitySettings settings;
                 error = parseSensitivityOption(*r, settings);
                 if (error.empty()) o.sensitivity = settings;
+            } else if (auto g = valueOf("--ground", args, i, error)) {
+                if (!error.empty()) break;
+                if (g->empty())
+                    error = "Brak nazwy pliku CSV z profilem terenu.";
+                else
+                    o.site.groundCsv = std::string(*g);
+            } else if (auto z = valueOf("--entry-elevation", args, i, error)) {
+                if (error.empty()) error = parseEntryElevationOption(*z, o.site);
+            } else if (auto c = valueOf("--required-cover", args, i, error)) {
+                if (error.empty()) error = parseRequiredCoverOption(*c, o.site);
             } else if (!reportOption(args, i, o, error)) {
                 error = "Nieznana opcja " + std::string(arg) + ".";
             }
@@ -236,6 +246,21 @@ Opcje:
   --report-picture plaski|nasyp|ciek
                         rysunek w raporcie: "Teren płaski" (domyślnie), "Nasyp" albo
                         "Przeszkoda wodna" (ta wypełnia też wysokość słupa wody cieku).
+  --ground PLIK.csv     profil terenu wzdłuż osi przewiertu (zastępuje pomiar z projektu):
+                        w wierszu odległość od F [m] i rzędna terenu, rozdzielone
+                        tabulatorem lub średnikiem, przecinek lub kropka dziesiętna;
+                        wiersz nagłówka jest pomijany; UTF-8 (z BOM lub bez) albo
+                        Windows-1250; najwyżej 10000 punktów. Plik, którego nie można
+                        odczytać, kończy wywołanie kodem 2 z komunikatem.
+  --entry-elevation Z   rzędna terenu w punkcie F [m n.p.m.] (liczba z kropką).
+  --required-cover OD:DO:H[,OD:DO:H...]
+                        wymagane przykrycie H [m] nad wierzchem rury na odcinkach od OD
+                        do DO [m od F] (liczby z kropką), zastępuje wymagania projektu.
+                        Gdy projekt lub te opcje podają dane terenu, po polach
+                        wypisywane są wiersze teren.* (rzędne F i A, wymagania
+                        z najmniejszym przykryciem i oceną "spełnia" / "NIE SPEŁNIA",
+                        najmniejsze przykrycie między punktami pomiaru, odcinki, na
+                        których rura biegnie ponad terenem), a w JSON obiekt "teren".
   --report-png FOLDER   zapisuje też każdą stronę raportu jako PNG w 150 dpi
                         (strona-001.png, strona-002.png ...); folder jest tworzony.
                         Strony starszego, dłuższego raportu (pliki o tych nazwach
@@ -260,6 +285,13 @@ błędzie (komunikaty trafiają też na standardowe wyjście błędów):
                              "naprezenia": tekst LE_Naprez_Status},
   "raport"                  gdy raport powstał: {"pdf": plik albo null,
                             "strony_png": folder albo null, "liczba_stron": N},
+  "teren"                   gdy są dane terenu: {"rzedna_F", "rzedna_A",
+                            "punkty": [[x, z], ...] (linia terenu od F do A),
+                            "zwierciadlo_wody": liczba albo null, "wymagania":
+                            [{"od", "do", "przykrycie", "opis", "min_przykrycie",
+                            "min_przykrycie_odleglosc", "ocena"}], "min_przykrycie_pomiar":
+                            {"wartosc", "odleglosc"} albo null, "odcinki_ponad_terenem":
+                            [[od, do], ...]} (metry, odległości od F),
   "zmienne_raportu"         gdy raport powstał: zmienne raportu z ich tekstami,
                             {"Dz": "173,1", ...} (bez nagłówka " Zmienne").
 Przy kodach 1 i 2 pól nie ma (obiekty "pola", "pokretla", "listy" są puste).

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "batch_site.h"
 #include "sensitivity/sensitivity.h"
 
 namespace kretos::batch {
@@ -45,6 +46,8 @@ struct Options {
     std::optional<int> reportPicture; // 0 "Teren płaski", 1 "Nasyp", 2 "Przeszkoda wodna"
     // --sensitivity: the table printed after the fields and the report's ranges.
     std::optional<SensitivitySettings> sensitivity;
+    // --ground, --entry-elevation, --required-cover: the site data replacing the project's.
+    SiteOptions site;
     bool wantsReport() const { return !reportPdf.empty() || !reportPngDir.empty(); }
 };
 

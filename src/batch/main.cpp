@@ -97,6 +97,7 @@ public:
         if (json_) {
             RunSummary run{code, std::move(reason), messages_, app, std::move(report)};
             run.sensitivity = sensitivity;
+            run.cover = cover;
             std::cout << runJson(run);
             std::cout.flush();
             // The object could not be written whole: the caller must not take a cut one.
@@ -114,6 +115,7 @@ public:
     std::optional<ReportMade> report; // what the report step made, for the JSON object
 #endif
     const SensitivityResult* sensitivity = nullptr; // --sensitivity's table
+    const CoverReport* cover = nullptr;             // the site's cover check
 
 private:
     bool json_;
@@ -201,12 +203,22 @@ int main(int argc, char** argv) {
         project = std::make_unique<ProjectData>(std::move(read.data));
     }
 
+    std::vector<SurveyPoint> groundSurvey;
+    if (const std::string failed = readGroundOption(options.site, groundSurvey); !failed.empty()) {
+        out.message(failed);
+        return out.finish(ExitUnreadable, failed);
+    }
+
     BatchDialogs dialogs;
     App app(&dialogs);
     app.fmt = separatorsFor(options.decimal.value_or(regional));
     app.g.PlikProjektu = options.project;
     if (options.sensitivity) app.sensitivity = *options.sensitivity;
     const std::optional<std::string> error = computeEverything(app, project.get());
+    applySiteOptions(app, options.site, &groundSurvey);
+    // No verdict on a geometry whose computation stopped.
+    const CoverReport cover = error ? CoverReport{} : projectCover(app.g, app.site);
+    out.cover = &cover;
     // The table from the state the run ended in; a stopped run's cells say so.
     std::optional<SensitivityResult> sensitivity;
     if (options.sensitivity) {
@@ -216,6 +228,7 @@ int main(int argc, char** argv) {
 
     if (!out.json()) {
         printFields(app, std::cout);
+        printSite(cover, app.site, app.fmt, std::cout);
         if (sensitivity) printSensitivity(*sensitivity, app.fmt, std::cout);
     }
     int code = error ? ExitComputation : ExitDone;

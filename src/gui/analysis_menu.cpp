@@ -6,6 +6,7 @@
 
 #include "main_window.h"
 #include "sensitivity_window.h"
+#include "site_window.h"
 
 namespace kretos::gui {
 
@@ -15,6 +16,27 @@ QMenu* MainWindow::buildAnalysisMenu() {
     QAction* sensitivity = menu->addAction(QStringLiteral("Analiza wrażliwości..."));
     sensitivity->setObjectName(QStringLiteral("A_AnalizaWrazliwosci"));
     connect(sensitivity, &QAction::triggered, this, &MainWindow::openSensitivityWindow);
+    QAction* site = menu->addAction(QStringLiteral("Profil terenu i przykrycie..."));
+    site->setObjectName(QStringLiteral("A_ProfilTerenu"));
+    connect(site, &QAction::triggered, this, [this] {
+        // One window, a direct child of this one (the events' end finds it there to update it).
+        SiteWindow* window = findChild<SiteWindow*>(QString(), Qt::FindDirectChildrenOnly);
+        if (!window) {
+            window = new SiteWindow(
+                app_, [this](WindowState& w) { currentInputs(w); },
+                // Hook for the project's unsaved-changes state: applied site data changes the
+                // project.
+                [] {}, this);
+            window->setAttribute(Qt::WA_DeleteOnClose);
+            // The picture and the cover follow every keystroke in a field of this window.
+            for (QLineEdit* e : findChildren<QLineEdit*>())
+                if (e->window() == this)
+                    connect(e, &QLineEdit::textChanged, window, &SiteWindow::scheduleUpdate);
+        }
+        window->show();
+        window->raise();
+        window->activateWindow();
+    });
     return menu;
 }
 

@@ -22,6 +22,7 @@
 #include "project/project_menu.h"
 #include "qt_dialogs.h"
 #include "sensitivity_window.h"
+#include "site_window.h"
 #include "translations.h"
 #include "up_down.h"
 #include "wheel_guard.h"
@@ -234,6 +235,8 @@ void MainWindow::runEvent(std::function<void()> handler) {
     inEvent_ = false;
     // The analysis window follows what the handler changed.
     if (sensitivity_) sensitivity_->scheduleUpdate();
+    if (auto* site = findChild<SiteWindow*>(QString(), Qt::FindDirectChildrenOnly))
+        site->scheduleUpdate();
     if (!failed) return;
     errorPending_ = true;
     QMetaObject::invokeMethod(

@@ -10,6 +10,7 @@
 #include "report/chart_scale.h"
 #include "report/force_diagram.h"
 #include "report/points_table.h"
+#include "site/site_report.h"
 #include "trajectory/drawing_geometry.h"
 #include "trajectory/profile_drawing.h"
 
@@ -217,6 +218,9 @@ void addProfileSection(const App& app, std::vector<ReportObject>& objects, int f
     };
     for (const Canvas& d : drawings)
         appendDrawingObject(objects, d, number, y, kGap);
+    // With site data: the profile on its ground and the pipe's cover.
+    for (Canvas& d : siteReportDrawings(app, kSectionWidth, kMaxProfileHeight))
+        appendDrawingObject(objects, std::move(d), number, y, kGap);
 }
 
 void appendDrawingObject(std::vector<ReportObject>& objects, Canvas drawing, int& number, double& y,

@@ -1,0 +1,143 @@
+#include "site/site_block.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "app/app.h"
+#include "site/survey_text.h"
+
+namespace kretos {
+namespace {
+
+std::string optionalNumber(const std::optional<double>& v) {
+    return v ? exactNumber(*v) : std::string();
+}
+
+// "key;value" with the given key: the value.
+std::optional<std::string_view> valueOf(const std::string& line, std::string_view key) {
+    std::string_view l(line);
+    if (!l.starts_with(key) || l.size() <= key.size() || l[key.size()] != ';') return std::nullopt;
+    return l.substr(key.size() + 1);
+}
+
+bool readOptional(const std::string& line, std::string_view key, std::optional<double>& out) {
+    const auto v = valueOf(line, key);
+    if (!v) return false;
+    if (v->empty()) {
+        out.reset();
+        return true;
+    }
+    out = readPointNumber(*v);
+    return out.has_value();
+}
+
+std::optional<std::size_t> readCount(const std::string& line, std::string_view key,
+                                     std::size_t left) {
+    const auto v = valueOf(line, key);
+    std::size_t n = 0;
+    if (!v || v->empty()) return std::nullopt;
+    const auto r = std::from_chars(v->data(), v->data() + v->size(), n);
+    if (r.ec != std::errc() || r.ptr != v->data() + v->size() || n > left) return std::nullopt;
+    return n;
+}
+
+// Splits at the first `n` semicolons: n + 1 fields, the last one the rest of the line.
+std::optional<std::vector<std::string_view>> fields(std::string_view line, int n) {
+    std::vector<std::string_view> out;
+    for (int i = 0; i < n; ++i) {
+        const std::size_t p = line.find(';');
+        if (p == std::string_view::npos) return std::nullopt;
+        out.push_back(line.substr(0, p));
+        line.remove_prefix(p + 1);
+    }
+    out.push_back(line);
+    return out;
+}
+
+} // namespace
+
+std::optional<double> readPointNumber(std::string_view s) {
+    double v = 0;
+    const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (s.empty() || r.ec != std::errc() || r.ptr != s.data() + s.size() || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+std::string exactNumber(double v) {
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+}
+
+std::vector<std::string> siteBlockLines(const SiteProfile& site) {
+    std::vector<std::string> lines;
+    lines.push_back("rzedna_F;" + optionalNumber(site.entryElevation));
+    lines.push_back("zwierciadlo_wody;" + optionalNumber(site.waterLevel));
+    lines.push_back("punkty;" + std::to_string(site.survey.size()));
+    for (const SurveyPoint& p : site.survey)
+        lines.push_back(exactNumber(p.x) + ";" + exactNumber(p.z));
+    lines.push_back("wymagania;" + std::to_string(site.required.size()));
+    for (const CoverRequirement& r : site.required) {
+        std::string opis = r.description;
+        // One line each: a line break in a description would split the block.
+        std::replace(opis.begin(), opis.end(), '\r', ' ');
+        std::replace(opis.begin(), opis.end(), '\n', ' ');
+        lines.push_back(exactNumber(r.from) + ";" + exactNumber(r.to) + ";" + exactNumber(r.cover) +
+                        ";" + opis);
+    }
+    return lines;
+}
+
+std::optional<SiteProfile> parseSiteBlock(const std::vector<std::string>& lines) {
+    SiteProfile site;
+    std::size_t i = 0;
+    auto left = [&] { return lines.size() - i; };
+    if (left() < 4 || !readOptional(lines[i++], "rzedna_F", site.entryElevation) ||
+        !readOptional(lines[i++], "zwierciadlo_wody", site.waterLevel))
+        return std::nullopt;
+    const auto n = readCount(lines[i++], "punkty", left());
+    if (!n || *n > kMaxSurveyPoints) return std::nullopt;
+    for (std::size_t k = 0; k < *n; ++k) {
+        const auto f = fields(lines[i++], 1);
+        if (!f) return std::nullopt;
+        const auto x = readPointNumber((*f)[0]), z = readPointNumber((*f)[1]);
+        if (!x || !z) return std::nullopt;
+        site.survey.push_back({*x, *z});
+    }
+    if (left() < 1) return std::nullopt;
+    const auto m = readCount(lines[i++], "wymagania", left());
+    if (!m || *m != left()) return std::nullopt;
+    for (std::size_t k = 0; k < *m; ++k) {
+        const auto f = fields(lines[i++], 3);
+        if (!f) return std::nullopt;
+        const auto from = readPointNumber((*f)[0]), to = readPointNumber((*f)[1]),
+                   h = readPointNumber((*f)[2]);
+        if (!from || !to || !h) return std::nullopt;
+        site.required.push_back({*from, *to, *h, std::string((*f)[3])});
+    }
+    // Two points at one station are refused in the window; a file holding them was not
+    // written by the program.
+    if (!checkSurvey(site.survey, INFINITY).error.empty()) return std::nullopt;
+    return site;
+}
+
+bool siteBlockValid(const std::vector<std::string>& lines) {
+    return parseSiteBlock(lines).has_value();
+}
+
+std::optional<std::vector<std::string>> storeSiteBlock(const App& app) {
+    if (app.site.empty()) return std::nullopt;
+    return siteBlockLines(app.site);
+}
+
+void applySiteBlock(App& app, const std::vector<std::string>* lines) {
+    if (!lines) {
+        app.site = SiteProfile{};
+        return;
+    }
+    if (auto site = parseSiteBlock(*lines)) app.site = std::move(*site);
+}
+
+} // namespace kretos

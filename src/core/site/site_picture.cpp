@@ -1,0 +1,272 @@
+#include "site/site_picture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "trajectory/obstacles.h"
+
+namespace kretos {
+namespace {
+
+constexpr Rgb kBlack{0, 0, 0};
+constexpr Rgb kGrey{150, 150, 150};
+constexpr Rgb kGround{140, 90, 40};
+constexpr Rgb kWater{70, 130, 220};
+constexpr Rgb kWaterFill{190, 215, 245};
+constexpr Rgb kAxis{200, 0, 0};
+constexpr Rgb kPipe{60, 60, 60};
+constexpr Rgb kRequired{0, 140, 60};
+constexpr Rgb kAbove{230, 0, 0};
+constexpr Rgb kProbe{0, 0, 200};
+
+constexpr int kLeft = 70, kRight = 30, kTop = 30, kBottom = 40;
+
+std::string decimal(double v, int decimals) {
+    // No "-0" for a value that rounds to zero.
+    if (std::fabs(v) < 0.5 * std::pow(10.0, -decimals)) v = 0.0;
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+    std::string s(buf);
+    std::replace(s.begin(), s.end(), '.', ',');
+    return s;
+}
+
+// A step of 1, 2 or 5 times a power of ten giving ticks at least `minPx` apart.
+double tickStep(double pxPerUnit, double minPx) {
+    const double raw = minPx / pxPerUnit;
+    const double p = std::pow(10.0, std::floor(std::log10(raw)));
+    for (double m : {1.0, 2.0, 5.0, 10.0})
+        if (m * p >= raw) return m * p;
+    return 10 * p;
+}
+
+class Mapper {
+public:
+    double x0, sx, y0, sy;
+    int px(double x) const { return static_cast<int>(std::lround(x0 + x * sx)); }
+    int py(double z) const { return static_cast<int>(std::lround(y0 - z * sy)); }
+};
+
+// A polyline that skips points landing on the pixel of the one before (10 000 survey points
+// on a picture a few hundred pixels wide stay a few hundred operations).
+class Polyline {
+public:
+    explicit Polyline(Canvas& c) : c_(c) {}
+    void add(int x, int y) {
+        if (started_ && x == lx_ && y == ly_) return;
+        if (started_)
+            c_.lineTo(x, y);
+        else
+            c_.moveTo(x, y);
+        started_ = true;
+        lx_ = x;
+        ly_ = y;
+    }
+    void finish() {
+        // LineTo leaves its end point unpainted, as on the window's canvas.
+        if (started_) c_.lineTo(lx_ + 1, ly_);
+        started_ = false;
+    }
+
+private:
+    Canvas& c_;
+    bool started_ = false;
+    int lx_ = 0, ly_ = 0;
+};
+
+// The axis elevation drawn station by station, one sample a canvas pixel across the arcs.
+template <typename F> void drawAlongAxis(Canvas& c, const Mapper& m, double L, F elevation) {
+    Polyline line(c);
+    const int n = std::max(2, static_cast<int>(std::ceil(L * m.sx)));
+    for (int i = 0; i <= n; ++i) {
+        const double x = L * i / n;
+        const double z = elevation(x);
+        if (std::isfinite(z)) line.add(m.px(x), m.py(z));
+    }
+    line.finish();
+}
+
+} // namespace
+
+SitePicture siteProfilePicture(const DesignAxis& axis, const CoverReport& cover,
+                               const SiteProfile& site, const ObstacleList& obstacles,
+                               double outerDiameter, SitePictureScale scale,
+                               std::optional<double> probe) {
+    SitePicture pic;
+    Canvas& c = pic.canvas;
+    const double L = axis.A.x;
+    const bool shaped = cover.valid && L > 0 && std::isfinite(L);
+    if (!shaped) {
+        c.reset(400, 60);
+        c.penColor(kBlack);
+        c.fontSize(13);
+        c.textOut(10, 20, "Brak trajektorii o skończonym kształcie: nie ma czego narysować.");
+        return pic;
+    }
+    const double F = axis.F.y;
+    // Elevations shown: the ground, the axis, the water and the obstacles, with a margin.
+    double zmin = std::min({axis.D.y, axis.C.y, axis.E.y, axis.B.y, F, axis.A.y});
+    double zmax = std::max({F, axis.A.y, axis.E.y, axis.B.y});
+    for (const SurveyPoint& p : cover.ground) {
+        zmin = std::min(zmin, p.z);
+        zmax = std::max(zmax, p.z);
+    }
+    for (const AxisSegment& s : axis.segments)
+        if (s.arc) zmin = std::min(zmin, std::min(s.start.y, s.end.y));
+    if (site.waterLevel) zmax = std::max(zmax, *site.waterLevel);
+    for (const Obstacle& o : obstacles.entries())
+        if (o.usunieta == 0 && (o.zagl != 0 || o.odleg != 0)) zmin = std::min(zmin, F - o.zagl);
+    zmin -= 1.0 + outerDiameter;
+    zmax += 1.0;
+
+    double sx = std::max(1e-3, scale.pixelsPerMetre);
+    const int ex = std::clamp(scale.exaggeration, 1, 10);
+    // Keep the canvas within its cap, the proportions unchanged.
+    sx = std::min({sx, (kMaxSitePictureSide - kLeft - kRight) / L,
+                   (kMaxSitePictureSide - kTop - kBottom) / ((zmax - zmin) * ex)});
+    const double sy = sx * ex;
+    const int width = kLeft + kRight + static_cast<int>(std::ceil(L * sx));
+    const int height = kTop + kBottom + static_cast<int>(std::ceil((zmax - zmin) * sy));
+    c.reset(width, height);
+    const Mapper m{kLeft, sx, kTop + zmax * sy, sy};
+    pic.x0 = m.x0;
+    pic.sx = sx;
+    pic.y0 = m.y0;
+    pic.sy = sy;
+    c.brushColor({255, 255, 255});
+    c.fillRect(0, 0, width, height);
+
+    // Elevation axis with ticks and the grid.
+    c.fontSize(11);
+    c.fontBold(false);
+    const double zStep = tickStep(sy, 25);
+    for (double z = std::ceil(zmin / zStep) * zStep; z <= zmax + 1e-9; z += zStep) {
+        c.penColor({225, 225, 225});
+        c.line(kLeft, m.py(z), width - kRight, m.py(z));
+        c.penColor(kBlack);
+        c.line(kLeft - 5, m.py(z), kLeft, m.py(z));
+        c.textOut(4, m.py(z) - 7, decimal(z, zStep < 1 ? 1 : 0));
+    }
+    c.penColor(kBlack);
+    c.line(kLeft, kTop - 10, kLeft, height - kBottom + 1);
+    c.textOut(4, 4, site.entryElevation ? "m n.p.m." : "m (względem F)");
+    // Stations along the bottom.
+    const double xStep = tickStep(sx, 60);
+    for (double x = 0; x <= L + 1e-9; x += xStep) {
+        c.line(m.px(x), height - kBottom, m.px(x), height - kBottom + 5);
+        c.textOut(m.px(x) - 8, height - kBottom + 8, decimal(x, 0));
+    }
+    c.line(kLeft, height - kBottom, width - kRight + 1, height - kBottom);
+    c.textOut(width - kRight - 150, height - 14,
+              "odległość od F [m], przewyższenie " + std::to_string(ex) + "×");
+
+    // Water between the water level and the ground below it, hatched in light blue.
+    if (site.waterLevel) {
+        const double w = *site.waterLevel;
+        c.penWidth(1);
+        bool wet = false;
+        int from = 0;
+        for (int X = m.px(0); X <= m.px(L); ++X) {
+            const double g = groundElevationAt(cover.ground, (X - m.x0) / sx);
+            const bool under = std::isfinite(g) && g < w;
+            if (under) {
+                if (!wet) from = X;
+                if (X % 3 == 0) {
+                    c.penColor(kWaterFill);
+                    c.line(X, m.py(w), X, m.py(g));
+                }
+            }
+            if (wet && (!under || X == m.px(L))) {
+                c.penColor(kWater);
+                c.penWidth(2);
+                c.line(from, m.py(w), X, m.py(w));
+                c.penWidth(1);
+            }
+            wet = under;
+        }
+    }
+
+    // The ground.
+    c.penColor(kGround);
+    c.penWidth(2);
+    {
+        Polyline line(c);
+        for (const SurveyPoint& p : cover.ground)
+            line.add(m.px(p.x), m.py(p.z));
+        line.finish();
+    }
+
+    // The cover required: the line the crown must stay under.
+    c.penColor(kRequired);
+    c.penWidth(1);
+    c.penDashed(true);
+    for (const CoverRequirement& r : site.required) {
+        const double a = std::max(0.0, std::min(r.from, r.to)),
+                     b = std::min(L, std::max(r.from, r.to));
+        if (!(a < b)) continue;
+        Polyline line(c);
+        const int n = std::max(1, static_cast<int>((b - a) * sx));
+        for (int i = 0; i <= n; ++i) {
+            const double x = a + (b - a) * i / n;
+            line.add(m.px(x), m.py(groundElevationAt(cover.ground, x) - r.cover));
+        }
+        line.finish();
+        c.textOut(m.px(a) + 2, m.py(groundElevationAt(cover.ground, a) - r.cover) + 2,
+                  decimal(r.cover, 2) + " m" + (r.description.empty() ? "" : " " + r.description));
+    }
+    c.penDashed(false);
+
+    // The pipe's outline and its axis.
+    const double half = outerDiameter / 2;
+    c.penColor(kPipe);
+    c.penWidth(1);
+    for (double off : {half, -half})
+        drawAlongAxis(c, m, L, [&](double x) { return axisElevationAt(axis, x) + off; });
+    c.penColor(kAxis);
+    c.penWidth(2);
+    drawAlongAxis(c, m, L, [&](double x) { return axisElevationAt(axis, x); });
+
+    // Where the crown runs above the ground.
+    c.penColor(kAbove);
+    c.penWidth(4);
+    for (const auto& [a, b] : cover.aboveGround)
+        drawAlongAxis(c, Mapper{m.x0 + a * sx, sx, m.y0, sy}, b - a,
+                      [&](double x) { return axisElevationAt(axis, a + x) + half; });
+
+    // Obstacles: crosses at their depth below the entry level.
+    c.penColor(kBlack);
+    c.penWidth(2);
+    for (const Obstacle& o : obstacles.entries()) {
+        if (o.usunieta != 0 || (o.zagl == 0 && o.odleg == 0)) continue;
+        const int X = m.px(o.odleg), Y = m.py(F - o.zagl);
+        c.line(X - 5, Y - 5, X + 6, Y + 6);
+        c.line(X - 5, Y + 5, X + 6, Y - 6);
+    }
+
+    // The points A to F.
+    c.penWidth(1);
+    c.fontSize(13);
+    c.fontBold(true);
+    const std::pair<const char*, AxisPoint> named[] = {{"F", axis.F}, {"E", axis.E}, {"D", axis.D},
+                                                       {"C", axis.C}, {"B", axis.B}, {"A", axis.A}};
+    for (const auto& [name, p] : named) {
+        const int X = m.px(p.x), Y = m.py(p.y);
+        c.penColor(kBlack);
+        c.brushColor(kBlack);
+        c.fillRect(X - 2, Y - 2, X + 3, Y + 3);
+        c.textOut(X - 4, Y + 6, name);
+    }
+    c.fontBold(false);
+
+    if (probe && std::isfinite(*probe) && *probe >= 0 && *probe <= L) {
+        c.penColor(kProbe);
+        c.penDashed(true);
+        c.line(m.px(*probe), kTop - 10, m.px(*probe), height - kBottom);
+        c.penDashed(false);
+    }
+    return pic;
+}
+
+} // namespace kretos

@@ -1,0 +1,37 @@
+#pragma once
+// The site profile drawn to scale as a display list: the ground, the water, the obstacles, the
+// bore axis with the pipe's outline, the points A to F, the required cover and an elevation
+// axis in m n.p.m. The window, its PNG export and the report replay the same list.
+#include <optional>
+
+#include "drawing/canvas.h"
+#include "site/cover_check.h"
+#include "site/site_data.h"
+#include "trajectory/design_axis.h"
+
+namespace kretos {
+class ObstacleList;
+
+struct SitePictureScale {
+    double pixelsPerMetre = 4; // horizontal, canvas px per m
+    int exaggeration = 1;      // the vertical scale is this many times the horizontal one
+};
+
+// Canvas width and height are capped at this many pixels; a larger scale is reduced to fit.
+inline constexpr int kMaxSitePictureSide = 12000;
+
+struct SitePicture {
+    Canvas canvas;
+    // The mapping the picture used, for a probe that follows the mouse: canvas x of station 0,
+    // px per m horizontally, and canvas y of elevation 0 with px per m vertically.
+    double x0 = 0, sx = 1, y0 = 0, sy = 1;
+    double stationAt(int canvasX) const { return (canvasX - x0) / sx; }
+};
+
+// `probe`: a station to mark with the probe's line, if any. `outerDiameter` in m.
+SitePicture siteProfilePicture(const DesignAxis& axis, const CoverReport& cover,
+                               const SiteProfile& site, const ObstacleList& obstacles,
+                               double outerDiameter, SitePictureScale scale,
+                               std::optional<double> probe = std::nullopt);
+
+} // namespace kretos
