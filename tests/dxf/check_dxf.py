@@ -158,6 +158,9 @@ def check_file(folder, name):
         check(any(t == n or t.startswith(n + " = ") for t in texts), f"{name}: no label {n}")
     if k > 1:
         check(any(f"{k}×" in t for t in texts), f"{name}: exaggeration not named")
+    if expected["cover"] is not None:
+        cover = f"Najmniejsze przykrycie rury: {expected['cover']:.2f} m".replace(".", ",")
+        check(any(t.startswith(cover) for t in texts), f"{name}: no text {cover}")
     check(any(("m n.p.m." in t) == expected["absolute"] for t in texts if t.startswith("Rzędne")),
           f"{name}: elevations not named as they are")
 

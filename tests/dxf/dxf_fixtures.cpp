@@ -1,5 +1,5 @@
-// Writes the drawings the read-back test checks, each with the program's own geometry beside it
-// as JSON: the default project, a deep river crossing with surveyed ground and water, and both
+// Writes the drawings the read-back test checks, as the window and kretos-batch write them, each
+// with the program's own geometry beside it as JSON: the default project, a deep river crossing with surveyed ground and water, and both
 // at the exaggeration 10.
 //   kretos_dxf_fixtures FOLDER
 #include <cstdio>
@@ -11,7 +11,8 @@
 #include "app/app.h"
 #include "batch_run.h"
 #include "cad/profile_sheet.h"
-#include "dxf_writer.h"
+#include "profile_dxf.h"
+#include "site/site_data.h"
 #include "trajectory/design_axis.h"
 
 namespace {
@@ -37,24 +38,22 @@ void riverInputs(App& app) {
     app.w.LE_Dz.text = "508,0";
 }
 
-SheetSite riverSite() {
-    SheetSite s;
+void riverSite(App& app) {
+    SiteProfile& s = app.site;
     s.entryElevation = 100.0;
-    s.ground = {{20, 100.2}, {60, 99.5},  {80, 97.0},  {95, 93.2},   {130, 91.8},
+    s.survey = {{20, 100.2}, {60, 99.5},  {80, 97.0},  {95, 93.2},  {130, 91.8},
                 {170, 91.5}, {200, 92.4}, {230, 96.8}, {250, 101.0}, {290, 102.6}};
     s.waterLevel = 97.5;
-    s.smallestCover = SheetSite::Cover{5.94, 171.25};
-    return s;
 }
 
-bool write(const std::string& folder, const std::string& name, const App& app,
-           const SheetSite& site, int k) {
-    CadDrawing drawing;
-    if (auto error = profileSheet(app.g, app.Przeszkody, site, k, drawing)) {
+bool write(const std::string& folder, const std::string& name, const App& app, int k) {
+    std::string bytes;
+    if (auto error = dxf::profileDxf(app, k, bytes)) {
         std::cerr << name << ": " << *error << "\n";
         return false;
     }
-    std::ofstream(folder + "/" + name + ".dxf", std::ios::binary) << dxf::dxfBytes(drawing);
+    std::ofstream(folder + "/" + name + ".dxf", std::ios::binary) << bytes;
+    const SheetSite site = dxf::sheetSite(app);
 
     const DesignAxis axis = designAxis(app.g, site.entryElevation.value_or(0.0));
     std::ostringstream j;
@@ -82,6 +81,11 @@ bool write(const std::string& folder, const std::string& name, const App& app,
         j << *site.waterLevel;
     else
         j << "null";
+    j << ",\n  \"cover\": ";
+    if (site.smallestCover)
+        j << site.smallestCover->value;
+    else
+        j << "null";
     j << "\n}\n";
     std::ofstream(folder + "/" + name + ".json", std::ios::binary) << j.str();
     return true;
@@ -104,13 +108,12 @@ int main(int argc, char** argv) {
     }
     App river(&dialogs);
     riverInputs(river);
+    riverSite(river);
     if (auto error = batch::computeEverything(river, nullptr)) {
         std::cerr << *error << "\n";
         return 1;
     }
-    const bool ok = write(folder, "default", plain, {}, 1) &&
-                    write(folder, "default_k10", plain, {}, 10) &&
-                    write(folder, "river", river, riverSite(), 1) &&
-                    write(folder, "river_k10", river, riverSite(), 10);
+    const bool ok = write(folder, "default", plain, 1) && write(folder, "default_k10", plain, 10) &&
+                    write(folder, "river", river, 1) && write(folder, "river_k10", river, 10);
     return ok ? 0 : 1;
 }
