@@ -208,9 +208,10 @@ Opcje:
                         (działa bez ekranu).
   --dxf PLIK.dxf        po obliczeniach zapisuje profil przewiertu jako rysunek DXF
                         (AutoCAD 2000, jednostka rysunku 1 m, x od punktu F, rzędne
-                        względne z F = 0,00; warstwy OS_PRZEWIERTU, RURA, TEREN, WODA,
-                        PRZESZKODY, OPISY, SIATKA); łuki jako prawdziwe łuki o
-                        promieniach programu.
+                        w m n.p.m. z --entry-elevation, inaczej względne z F = 0,00;
+                        teren z --ground albo dwa poziomy; warstwy OS_PRZEWIERTU, RURA,
+                        TEREN, WODA, PRZESZKODY, OPISY, SIATKA); łuki jako prawdziwe
+                        łuki o promieniach programu.
   --dxf-exaggeration K  przewyższenie pionowe rysunku DXF: 1 (domyślnie), 2, 5 albo 10
                         (rzędne pomnożone przez K; łuki jako polilinie z cięciwami
                         odchylonymi od łuku mniej niż 1 cm).

@@ -242,6 +242,12 @@ int main(int argc, char** argv) {
         files.protect(QString::fromStdString(options.project),
                       QStringLiteral("to plik projektu, z którego powstaje wynik"));
 #endif
+    // A file of the run that cannot be written: its message is the run's reason and exit code.
+    const auto notWritten = [&](const std::string& message) {
+        out.message(message);
+        code = ExitPictureFailed;
+        reason = message;
+    };
     if (!options.profilePng.empty()) {
         if (error) {
             // A stopped computation leaves no complete profile to draw.
@@ -256,37 +262,31 @@ int main(int argc, char** argv) {
 #else
             const bool failed = true;
 #endif
-            if (failed) {
-                out.message(message);
-                code = ExitPictureFailed;
-                reason = message;
-            }
+            if (failed) notWritten(message);
         }
     }
-    if (!options.dxf.empty() && code == ExitDone) {
-        std::string message = "Nie można zapisać pliku " + options.dxf;
+    if (!options.dxf.empty()) {
+        if (error) {
+            out.message("Nie narysowano profilu DXF, bo obliczenia zostały przerwane; plik " +
+                        options.dxf + " nie został zapisany.");
+        } else {
+            std::string message = "Nie można zapisać pliku " + options.dxf;
 #ifdef KRETOS_BATCH_PICTURES
-        std::string bytes;
-        std::optional<std::string> failed = dxf::profileDxf(
-            app, options.dxfExaggeration.value_or(dxf::kDefaultExaggeration), bytes);
-        if (!failed) {
-            if (const std::optional<QString> refused = files.prepare(
-                    QString::fromStdString(options.dxf), QByteArray::fromStdString(bytes)))
-                failed = refused->toStdString();
-        }
-        if (failed && !failed->empty()) message += ": " + *failed;
-        if (failed && message.back() != '.') message += ".";
+            std::string bytes;
+            std::optional<std::string> failed = dxf::profileDxf(
+                app, options.dxfExaggeration.value_or(dxf::kDefaultExaggeration), bytes);
+            if (!failed) {
+                if (const std::optional<QString> refused = files.prepare(
+                        QString::fromStdString(options.dxf), QByteArray::fromStdString(bytes)))
+                    failed = refused->toStdString();
+            }
+            if (failed && !failed->empty()) message += ": " + *failed;
+            if (failed && message.back() != '.') message += ".";
 #else
-        const bool failed = true;
+            const bool failed = true;
 #endif
-        if (failed) {
-            out.message(message);
-            code = ExitPictureFailed;
-            reason = message;
+            if (failed) notWritten(message);
         }
-    } else if (!options.dxf.empty()) {
-        out.message("Nie narysowano profilu DXF, bo obliczenia zostały przerwane; plik " +
-                    options.dxf + " nie został zapisany.");
     }
 #ifdef KRETOS_BATCH_REPORT
     int reportPages = 0;
