@@ -18,9 +18,9 @@ std::optional<int> askExaggeration(QWidget* parent) {
     const QStringList items{QStringLiteral("1 (skala pionowa równa poziomej, łuki jako łuki)"),
                             QStringLiteral("2"), QStringLiteral("5"), QStringLiteral("10")};
     bool ok = false;
-    const QString chosen = QInputDialog::getItem(
-        parent, QStringLiteral("Eksportuj profil do DXF"),
-        QStringLiteral("Przewyższenie pionowe rysunku:"), items, 0, false, &ok);
+    const QString chosen = QInputDialog::getItem(parent, QStringLiteral("Eksportuj profil do DXF"),
+                                                 QStringLiteral("Przewyższenie pionowe rysunku:"),
+                                                 items, 0, false, &ok);
     if (!ok) return std::nullopt;
     const int index = static_cast<int>(items.indexOf(chosen));
     if (index < 0) return std::nullopt;
@@ -49,13 +49,11 @@ void MainWindow::exportDxf() {
         return;
     }
     render::OutputFiles files;
-    std::optional<QString> failed = files.prepare(path, QByteArray::fromStdString(bytes));
-    if (!failed) failed = files.commit();
-    if (failed) {
-        std::string message = "Nie można zapisać pliku " + shown;
-        if (!failed->isEmpty() && *failed != path) message += ": " + failed->toStdString();
-        app_.dialogs->message(message + ".");
-    }
+    const std::optional<QString> refused = files.prepare(path, QByteArray::fromStdString(bytes));
+    if (!refused && !files.commit()) return;
+    std::string message = "Nie można zapisać pliku " + shown;
+    if (refused && !refused->isEmpty()) message += ": " + refused->toStdString();
+    app_.dialogs->message(message + ".");
 }
 
 } // namespace kretos::gui

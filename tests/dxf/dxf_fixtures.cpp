@@ -1,6 +1,6 @@
 // Writes the drawings the read-back test checks, as the window and kretos-batch write them, each
-// with the program's own geometry beside it as JSON: the default project, a deep river crossing with surveyed ground and water, and both
-// at the exaggeration 10.
+// with the program's own geometry beside it as JSON: the default project, a deep river crossing
+// with surveyed ground and water, and both at the exaggeration 10.
 //   kretos_dxf_fixtures FOLDER
 #include <cstdio>
 #include <fstream>
@@ -41,7 +41,7 @@ void riverInputs(App& app) {
 void riverSite(App& app) {
     SiteProfile& s = app.site;
     s.entryElevation = 100.0;
-    s.survey = {{20, 100.2}, {60, 99.5},  {80, 97.0},  {95, 93.2},  {130, 91.8},
+    s.survey = {{20, 100.2}, {60, 99.5},  {80, 97.0},  {95, 93.2},   {130, 91.8},
                 {170, 91.5}, {200, 92.4}, {230, 96.8}, {250, 101.0}, {290, 102.6}};
     s.waterLevel = 97.5;
 }
