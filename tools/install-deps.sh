@@ -11,6 +11,7 @@ packages=(
   fonts-liberation2 fontconfig
   xvfb xauth openbox xdotool x11-apps x11-utils imagemagick
   poppler-utils
+  libdxflib-dev python3-ezdxf librecad
   dpkg-dev file desktop-file-utils
 )
 

@@ -1,6 +1,7 @@
 ; The KRETOS setup program for 64-bit Windows 10 and 11, made by tools/windows/build.sh:
 ;   makensis -DVERSION=2.0 -DSOURCE=<program folder> -DICON=kretos.ico
-;            -DFILES=<install list> -DUNFILES=<uninstall list> -DOUTFILE=<setup.exe> kretos.nsi
+;            -DFILES=<install list> -DUNFILES=<uninstall list> -DOUTFILE=<setup.exe>
+;            -DNOTICES=<licence page text> kretos.nsi
 ; It installs the program folder into Program Files, adds a Start-menu entry, registers the
 ; uninstaller with Windows and makes .krt project files open in KRETOS with its icon. The
 ; uninstaller removes exactly what was installed (a file the user put into the folder stays).
@@ -33,6 +34,12 @@ VIAddVersionKey /LANG=1045 "LegalCopyright" "${PRODUCT}"
 !define MUI_ABORTWARNING
 !define MUI_FINISHPAGE_RUN "$INSTDIR\kretos.exe"
 !insertmacro MUI_PAGE_WELCOME
+; The licence page: KRETOS's licence and every component the program folder ships, with theirs
+; (NOTICES.txt, also installed beside the program). Free software needs no acceptance.
+!define MUI_LICENSEPAGE_TEXT_TOP "Licencja programu KRETOS i dostarczanych z nim składników"
+!define MUI_LICENSEPAGE_TEXT_BOTTOM "KRETOS jest wolnym oprogramowaniem na licencji GPL-3.0-or-later. Teksty licencji: LICENSE.txt, NOTICES.txt i folder Licencje w folderze programu."
+!define MUI_LICENSEPAGE_BUTTON "Dalej >"
+!insertmacro MUI_PAGE_LICENSE "${NOTICES}"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH

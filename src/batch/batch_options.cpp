@@ -4,6 +4,7 @@
 
 #include "batch_compare.h"
 #include "batch_sensitivity.h"
+#include "cad/profile_sheet.h"
 
 namespace kretos::batch {
 namespace {
@@ -126,6 +127,20 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& args) {
                     error = "Brak nazwy pliku PNG.";
                 else
                     o.profilePng = std::string(*p);
+            } else if (auto d = valueOf("--dxf", args, i, error)) {
+                if (!error.empty()) break;
+                if (d->empty())
+                    error = "Brak nazwy pliku DXF.";
+                else
+                    o.dxf = std::string(*d);
+            } else if (auto k = valueOf("--dxf-exaggeration", args, i, error)) {
+                if (!error.empty()) break;
+                int value = 0;
+                const auto [ptr, ec] = std::from_chars(k->data(), k->data() + k->size(), value);
+                if (ec != std::errc() || ptr != k->data() + k->size() || !validExaggeration(value))
+                    error = "Przewyższenie rysunku DXF to 1, 2, 5 albo 10.";
+                else
+                    o.dxfExaggeration = value;
             } else if (auto r = valueOf("--sensitivity", args, i, error)) {
                 if (!error.empty()) break;
                 SensitivitySettings settings;
@@ -154,6 +169,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& args) {
         }
     }
     if (error.empty()) error = checkCompareOption(o);
+    if (error.empty() && o.dxfExaggeration && o.dxf.empty())
+        error = "Opcja --dxf-exaggeration działa tylko z --dxf.";
     if (error.empty() && !o.wantsReport() && (o.reportSections || o.reportPicture))
         error = "Opcje --report-sections i --report-picture działają tylko z --report lub "
                 "--report-png.";
@@ -195,6 +212,15 @@ Opcje:
                         (UTF-8) z tymi samymi polami i tekstami (opis niżej).
   --profile-png PLIK    po obliczeniach zapisuje rysunek trajektorii do pliku PNG
                         (działa bez ekranu).
+  --dxf PLIK.dxf        po obliczeniach zapisuje profil przewiertu jako rysunek DXF
+                        (AutoCAD 2000, jednostka rysunku 1 m, x od punktu F, rzędne
+                        w m n.p.m. z --entry-elevation, inaczej względne z F = 0,00;
+                        teren z --ground albo dwa poziomy; warstwy OS_PRZEWIERTU, RURA,
+                        TEREN, WODA, PRZESZKODY, OPISY, SIATKA); łuki jako prawdziwe
+                        łuki o promieniach programu.
+  --dxf-exaggeration K  przewyższenie pionowe rysunku DXF: 1 (domyślnie), 2, 5 albo 10
+                        (rzędne pomnożone przez K; łuki jako polilinie z cięciwami
+                        odchylonymi od łuku mniej niż 1 cm).
   --report PLIK.pdf     po obliczeniach zapisuje raport do pliku PDF (A4, tak jak
                         "Generuj raport" w oknie: szablon i rysunki z folderu Raport
                         obok programu); istniejący plik jest zastępowany dopiero po
@@ -300,7 +326,7 @@ Kody wyjścia:
      błędu trafia na standardowe wyjście błędów; także raport, którego nie można
      utworzyć ("Najpierw wykonaj wszystkie obliczenia!", liczba nie do odczytania, rysunek
      raportu nie do wczytania),
-  4  nie można zapisać pliku PNG albo pliku PDF lub stron PNG raportu (także gdy
+  4  nie można zapisać pliku PNG, pliku DXF albo pliku PDF lub stron PNG raportu (także gdy
      w miejscu pliku stoi coś innego niż zwykły plik, plik tylko do odczytu, plik
      projektu, a w miejscu raportu plik inny niż PDF) albo wyniku na standardowe
      wyjście; plik, który już istniał, zostaje bez zmian (po obliczeniach przerwanych

@@ -32,8 +32,10 @@ struct Options {
     OutputFormat format = OutputFormat::Text;
     std::optional<char> decimal; // ',' or '.'; none: the user's regional settings
     int pictureWidth = kDefaultPictureWidth;
-    std::string profilePng; // empty: no picture
-    std::string project;    // empty: the initial texts
+    std::string profilePng;             // empty: no picture
+    std::string dxf;                    // empty: no DXF drawing
+    std::optional<int> dxfExaggeration; // --dxf-exaggeration: 1, 2, 5 or 10 (default 1)
+    std::string project;                // empty: the initial texts
 
     // The report (--report, --report-png); nothing set leaves the panel's start states.
     std::string reportPdf;    // empty: no PDF

@@ -24,6 +24,7 @@
 
 #include "canvas_painter.h"
 #include "output_files.h"
+#include "profile_dxf.h"
 #endif
 #ifdef KRETOS_BATCH_REPORT
 #include "batch_report.h"
@@ -268,6 +269,12 @@ int main(int argc, char** argv) {
         files.protect(QString::fromStdString(project),
                       QStringLiteral("to plik projektu, z którego powstaje wynik"));
 #endif
+    // A file of the run that cannot be written: its message is the run's reason and exit code.
+    const auto notWritten = [&](const std::string& message) {
+        out.message(message);
+        code = ExitPictureFailed;
+        reason = message;
+    };
     if (!options.profilePng.empty()) {
         if (error) {
             // A stopped computation leaves no complete profile to draw.
@@ -282,11 +289,30 @@ int main(int argc, char** argv) {
 #else
             const bool failed = true;
 #endif
-            if (failed) {
-                out.message(message);
-                code = ExitPictureFailed;
-                reason = message;
+            if (failed) notWritten(message);
+        }
+    }
+    if (!options.dxf.empty()) {
+        if (error) {
+            out.message("Nie narysowano profilu DXF, bo obliczenia zostały przerwane; plik " +
+                        options.dxf + " nie został zapisany.");
+        } else {
+            std::string message = "Nie można zapisać pliku " + options.dxf;
+#ifdef KRETOS_BATCH_PICTURES
+            std::string bytes;
+            std::optional<std::string> failed = dxf::profileDxf(
+                app, options.dxfExaggeration.value_or(dxf::kDefaultExaggeration), bytes);
+            if (!failed) {
+                if (const std::optional<QString> refused = files.prepare(
+                        QString::fromStdString(options.dxf), QByteArray::fromStdString(bytes)))
+                    failed = refused->toStdString();
             }
+            if (failed && !failed->empty()) message += ": " + *failed;
+            if (failed && message.back() != '.') message += ".";
+#else
+            const bool failed = true;
+#endif
+            if (failed) notWritten(message);
         }
     }
 #ifdef KRETOS_BATCH_REPORT

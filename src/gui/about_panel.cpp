@@ -4,6 +4,7 @@
 #include "about_panel.h"
 
 #include <QFrame>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 
@@ -80,6 +81,15 @@ void buildAboutPanel(FormBuilder& b, QWidget* clientArea) {
     const Geometry& pg = w.Image2.geometry;
     picture->setGeometry(pg.left, pg.top, pg.width, pg.height);
     b.add(w.Image2, picture);
+
+    // The program's licence and where the notices of what it ships lie.
+    auto* licence = new QLabel(
+        QStringLiteral("Licencja: GPL-3.0-or-later; składniki: zobacz plik NOTICES.txt "
+                       "w folderze programu"),
+        panel);
+    licence->setObjectName(QStringLiteral("L_Licencja"));
+    licence->setGeometry(40, 284, 480, 24);
+    licence->setWordWrap(true);
 
     const Geometry& bg = w.Button1.geometry;
     b.button(panel, w.Button1, bg.left, bg.top, bg.width, bg.height);

@@ -154,6 +154,9 @@ void MainWindow::buildMenu() {
     item(
         files, "P_Zapisz", QStringLiteral("&Zapisz projekt"),
         [this] { Menu_Zapisz(app_, programDir_.toStdString()); }, QKeySequence::Save);
+    QAction* dxf = files->addAction(QStringLiteral("&Eksportuj profil do DXF..."));
+    dxf->setObjectName(QStringLiteral("P_EksportDXF"));
+    connect(dxf, &QAction::triggered, this, &MainWindow::exportDxf);
     QAction* quit = files->addAction(QStringLiteral("Za&kończ program"));
     quit->setObjectName(QStringLiteral("P_Zakoncz"));
     connect(quit, &QAction::triggered, this, &MainWindow::closeFromMenu);

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
+#include <optional>
 #include <memory>
 
 #include "app/app.h"
@@ -66,6 +67,15 @@ public:
     void openVariantsWindow();
     VariantsWindow* variantsWindow() const;
 
+    // "Pliki" -> "Eksportuj profil do DXF...": the vertical exaggeration, the file's name (with
+    // the overwrite question), then the profile of the last recomputation written whole or not
+    // at all; a failure says why in a message box.
+    void exportDxf();
+    // What asks for the exaggeration (1, 2, 5 or 10; nullopt when cancelled); tests script it.
+    void setExaggerationQuestion(std::function<std::optional<int>()> ask) {
+        askExaggeration_ = std::move(ask);
+    }
+
     // Runs one event: widgets into the state, the handler, the state back into the widgets.
     // An error that escapes the handler ends the user's action that raised it: the error box
     // follows as soon as that action is done, and the action's further events are dropped.
@@ -109,6 +119,7 @@ private:
     std::unique_ptr<ErrorBox> ownErrorBox_;
     ErrorBox* errorBox_ = nullptr;
     std::function<void()> abort_;
+    std::function<std::optional<int>()> askExaggeration_;
     QString programDir_;
 
     FormWidgets form_;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # kretos-batch for Windows, run under Wine, against the Linux build: for every project of a table
 # (the worked examples and projects made to break things) both print byte for byte the same text
-# and JSON, the same messages and the same exit code; and both write reports with the same text.
+# and JSON, the same messages and the same exit code; both write reports with the same text and
+# DXF drawings with the same bytes.
 # Usage: batch_compare.sh <Linux kretos-batch> <Windows kretos-batch.exe> <work folder>
 # Needs WINEPREFIX (with the program installed) and a running wineserver.
 set -euo pipefail
@@ -122,3 +123,18 @@ for page in linux/strona-*.png; do
 done
 # The same report asked for as JSON: the same object, messages included.
 run_both report-json --format json --report raport.pdf --report-sections $sections rich.krt
+
+# The DXF drawing: the same bytes from both, at true scale and exaggerated (the writer formats
+# every number itself and rounds it to a micrometre, so the systems' mathematical libraries and
+# printf cannot tell the files apart).
+for k in 1 10; do
+  "${polish[@]}" "$linux" --dxf "linux/profil-$k.dxf" --dxf-exaggeration $k rich.krt > /dev/null
+  "${polish[@]}" wine "$windows" --dxf "windows/profil-$k.dxf" --dxf-exaggeration $k rich.krt \
+    > /dev/null </dev/null
+  if ! cmp linux/profil-$k.dxf windows/profil-$k.dxf; then
+    echo "FAIL: the DXF drawings at exaggeration $k differ" >&2
+    diff linux/profil-$k.dxf windows/profil-$k.dxf | head -20 >&2
+    exit 1
+  fi
+  echo "same: DXF drawing at exaggeration $k ($(wc -c < linux/profil-$k.dxf) bytes)"
+done

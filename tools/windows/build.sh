@@ -12,6 +12,7 @@ source tools/windows/common.sh
 
 install_windows_deps
 bash tools/windows/build-qt.sh
+bash tools/windows/build-dxflib.sh
 
 top=$PWD
 out=$top/build-windows
@@ -28,6 +29,7 @@ cmake --build "$host" --target kretos_help kretos_report_pictures kretos_icons
 # The cross build, with Qt's own wrapper around the toolchain.
 "$KRETOS_QT_MINGW/bin/qt-cmake" -S . -B "$out/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DKRETOS_WERROR=ON -DKRETOS_HOST_BUILD_DIR="$host" -DCMAKE_CROSSCOMPILING_EMULATOR=wine \
+  -DKRETOS_DXFLIB_DIR="$KRETOS_DXFLIB_MINGW" \
   > "$out.configure.log" 2>&1 || { cat "$out.configure.log"; exit 1; }
 rm -f "$out.configure.log"
 cmake --build "$out/build"
@@ -53,6 +55,17 @@ cp /usr/$triplet/lib/libwinpthread-1.dll "$program/"
 cp /usr/share/fonts/truetype/liberation2/LiberationSans-{Regular,Bold,Italic,BoldItalic}.ttf \
   "$program/Fonts/"
 cp /usr/share/doc/fonts-liberation2/copyright "$program/Fonts/LICENSE.txt"
+# The licence and the notices of every component shipped (the about panel and the setup
+# program's licence page name them), with the licence texts they point to; Windows line ends.
+crlf() { sed 's/\r*$/\r/' "$1" > "$2"; }
+mkdir -p "$program/Licencje"
+crlf LICENSE "$program/LICENSE.txt"
+crlf packaging/NOTICES.txt "$program/NOTICES.txt"
+crlf /usr/share/common-licenses/LGPL-3 "$program/Licencje/LGPL-3.txt"
+crlf /usr/share/common-licenses/GPL-2 "$program/Licencje/GPL-2.txt"
+crlf /usr/share/doc/gcc-mingw-w64-base/copyright "$program/Licencje/gcc-mingw-w64-copyright.txt"
+crlf /usr/share/doc/mingw-w64-common/copyright "$program/Licencje/mingw-w64-copyright.txt"
+crlf /usr/share/doc/nsis/copyright "$program/Licencje/nsis-copyright.txt"
 # Qt's folders relative to the program's: plugins beside it, its catalogue in translations\,
 # and "Libraries" the program's own folder, so that the headless platform of kretos-batch.exe
 # finds its fonts in Fonts\ (Windows' names ignore case).
@@ -103,7 +116,11 @@ winpath() { printf '%s' "${1//\//\\}"; }
 } > "$nsis/uninstall.nsh"
 setup=$out/kretos-$version-win64-setup.exe
 size_kb=$(du -sk "$program" | cut -f1)
+# The licence page's text: UTF-8 with a byte-order mark, which NSIS reads as Unicode.
+printf '\357\273\277' > "$nsis/notices.txt"
+cat "$program/NOTICES.txt" >> "$nsis/notices.txt"
 makensis -V2 -DVERSION="$version" -DOUTFILE="$setup" -DICON="$host/kretos.ico" \
+  -DNOTICES="$nsis/notices.txt" \
   -DFILES="$nsis/files.nsh" -DUNFILES="$nsis/uninstall.nsh" -DSIZE_KB="$size_kb" \
   packaging/windows/kretos.nsi
 echo "Program folder: $program ($(du -sh "$program" | cut -f1))"

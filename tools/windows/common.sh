@@ -1,6 +1,8 @@
 # Shared settings of the Windows build scripts (sourced, not run).
 KRETOS_QT_VERSION=6.4.2
 KRETOS_QT_MINGW=${KRETOS_QT_MINGW:-${XDG_CACHE_HOME:-$HOME/.cache}/kretos/qt-${KRETOS_QT_VERSION}-mingw}
+KRETOS_DXFLIB_VERSION=3.26.4
+KRETOS_DXFLIB_MINGW=${KRETOS_DXFLIB_MINGW:-${XDG_CACHE_HOME:-$HOME/.cache}/kretos/dxflib-${KRETOS_DXFLIB_VERSION}-mingw}
 KRETOS_WINDOWS_TOOLS=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 as_root() {

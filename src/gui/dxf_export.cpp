@@ -1,0 +1,59 @@
+// "Pliki" -> "Eksportuj profil do DXF...": the profile as a drawing for CAD.
+#include <QByteArray>
+#include <QDir>
+#include <QInputDialog>
+#include <QStringList>
+
+#include "app/app.h"
+#include "cad/profile_sheet.h"
+#include "main_window.h"
+#include "output_files.h"
+#include "profile_dxf.h"
+
+namespace kretos::gui {
+namespace {
+
+// The choice of exaggeration in Qt's own dialog.
+std::optional<int> askExaggeration(QWidget* parent) {
+    const QStringList items{QStringLiteral("1 (skala pionowa równa poziomej, łuki jako łuki)"),
+                            QStringLiteral("2"), QStringLiteral("5"), QStringLiteral("10")};
+    bool ok = false;
+    const QString chosen = QInputDialog::getItem(parent, QStringLiteral("Eksportuj profil do DXF"),
+                                                 QStringLiteral("Przewyższenie pionowe rysunku:"),
+                                                 items, 0, false, &ok);
+    if (!ok) return std::nullopt;
+    const int index = static_cast<int>(items.indexOf(chosen));
+    if (index < 0) return std::nullopt;
+    return kSheetExaggerations[static_cast<size_t>(index)];
+}
+
+} // namespace
+
+void MainWindow::exportDxf() {
+    const std::optional<int> k = askExaggeration_ ? askExaggeration_() : askExaggeration(this);
+    if (!k) return;
+    FileDialogRequest request;
+    request.title = "Eksportuj profil do DXF";
+    request.filter = "Rysunek DXF|*.dxf";
+    request.defaultExtension = "dxf";
+    request.fileName = "profil.dxf";
+    request.overwritePrompt = true; // never replace a user's drawing silently
+    const std::optional<std::string> name = app_.dialogs->saveFileName(request);
+    if (!name || name->empty()) return;
+    const QString path = QString::fromStdString(*name);
+    const std::string shown = QDir::toNativeSeparators(path).toStdString();
+
+    std::string bytes;
+    if (const std::optional<std::string> error = dxf::profileDxf(app_, *k, bytes)) {
+        app_.dialogs->message(*error);
+        return;
+    }
+    render::OutputFiles files;
+    const std::optional<QString> refused = files.prepare(path, QByteArray::fromStdString(bytes));
+    if (!refused && !files.commit()) return;
+    std::string message = "Nie można zapisać pliku " + shown;
+    if (refused && !refused->isEmpty()) message += ": " + refused->toStdString();
+    app_.dialogs->message(message + ".");
+}
+
+} // namespace kretos::gui
