@@ -211,7 +211,9 @@ TEST(Variants, AStoppedVariantShowsItsErrorAndLeavesTheOthersAlone) {
         EXPECT_EQ(rowOf(c, "stan_naprezen").texts[1], "Obliczenia przerwane: " + k.message);
         EXPECT_TRUE(c.outcomes[1].axis.empty());
         for (const ComparisonRow& row : c.rows) {
-            if (row.numeric) EXPECT_EQ(row.texts[1], "") << row.key;
+            if (row.numeric) {
+                EXPECT_EQ(row.texts[1], "") << row.key;
+            }
             EXPECT_NE(row.best, 1) << row.key;
             if (row.group == comparisonGroups()[0]) continue;
             // The good variants' columns are what they are without the stopped one.
