@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -12,7 +11,6 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -74,20 +72,6 @@ public:
 
 QString qs(const std::string& s) {
     return QString::fromStdString(s);
-}
-
-// Writes the bytes through a temporary file that replaces path only when complete; a name that
-// exists but is no regular file (a folder, a device, a pipe) is never written.
-bool writeFileSafely(const QString& path, const QByteArray& bytes) {
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile()) return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
 }
 
 // The range fields take what the program's numeric fields take: digits, one decimal
@@ -462,8 +446,8 @@ bool SensitivityWindow::exportCsv() {
     regional.decimalSeparator = QLocale::system().decimalPoint().toStdString();
     regional.thousandsSeparator.clear();
     const std::string csv = sensitivityCsv(result_, regional);
-    if (!writeFileSafely(qs(*name), QByteArray::fromStdString(csv))) {
-        app_.dialogs->message("Nie można zapisać pliku " + *name);
+    if (const auto error = render::writeFile(qs(*name), QByteArray::fromStdString(csv))) {
+        app_.dialogs->message(render::cannotSave(qs(*name), error).toStdString());
         return false;
     }
     return true;
@@ -477,8 +461,8 @@ bool SensitivityWindow::savePng() {
     if (result_.tables.size() > 1)
         picture =
             stacked(picture, sensitivityChart(result_, 1, app_.fmt, kChartWidth, kChartHeight));
-    if (!render::writeCanvasPng(picture, qs(*name), 2.0)) {
-        app_.dialogs->message("Nie można zapisać pliku " + *name);
+    if (const auto error = render::writeCanvasPngFile(picture, qs(*name), 2.0)) {
+        app_.dialogs->message(render::cannotSave(qs(*name), error).toStdString());
         return false;
     }
     return true;
