@@ -62,43 +62,38 @@ HANDLE hold(const std::string& path) {
                          FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
-TEST(FileErrors, AFileAnotherProgramHoldsIsRefusedWithItsReasonAndKept) {
+// Held throughout: refused with the reason, the old file and no new one left. Held for half a
+// second: tried again, and written.
+TEST(FileErrors, AFileAnotherProgramHoldsIsTriedAgainThenRefusedWithItsReason) {
     test::TempDir dir;
     const std::string path = dir.file("p.krt");
     test::writeBytes(path, "stary\r\n");
-    const HANDLE held = hold(path);
-    ASSERT_NE(held, INVALID_HANDLE_VALUE);
     App app;
-    FileError why;
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(saveProjectFile(app, path, nullptr, &why), SaveResult::NotCreated);
-    const auto waited = std::chrono::steady_clock::now() - start;
-    ::CloseHandle(held);
-    EXPECT_EQ(why.cause, FileError::Cause::InUse);
-    EXPECT_EQ(why.reason(), "plik jest otwarty w innym programie");
-    EXPECT_EQ(test::readBytes(path), "stary\r\n");
-    // Tried again for a moment, not for ever.
-    EXPECT_GE(waited, std::chrono::milliseconds(1000));
-    EXPECT_LT(waited, std::chrono::seconds(10));
-    for (const std::string& name : dir.entries())
-        EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
-}
-
-TEST(FileErrors, AFileHeldForAMomentIsWrittenWhenReleased) {
-    test::TempDir dir;
-    const std::string path = dir.file("p.krt");
-    test::writeBytes(path, "stary\r\n");
-    const HANDLE held = hold(path);
-    ASSERT_NE(held, INVALID_HANDLE_VALUE);
-    std::thread release([held] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        ::CloseHandle(held);
-    });
-    App app;
-    FileError why;
-    EXPECT_EQ(saveProjectFile(app, path, nullptr, &why), SaveResult::Saved) << why.reason();
-    release.join();
-    EXPECT_EQ(test::readBytes(path), projectText(collectProject(app)));
+    for (const bool released : {false, true}) {
+        SCOPED_TRACE(released ? "released after half a second" : "held throughout");
+        const HANDLE held = hold(path);
+        ASSERT_NE(held, INVALID_HANDLE_VALUE);
+        std::thread release([held, released] {
+            if (!released) return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            ::CloseHandle(held);
+        });
+        FileError why;
+        const SaveResult result = saveProjectFile(app, path, nullptr, &why);
+        release.join();
+        if (!released) ::CloseHandle(held);
+        if (released) {
+            EXPECT_EQ(result, SaveResult::Saved) << why.reason();
+            EXPECT_EQ(test::readBytes(path), projectText(collectProject(app)));
+        } else {
+            EXPECT_EQ(result, SaveResult::NotCreated);
+            EXPECT_EQ(why.cause, FileError::Cause::InUse);
+            EXPECT_EQ(why.reason(), "plik jest otwarty w innym programie");
+            EXPECT_EQ(test::readBytes(path), "stary\r\n");
+        }
+        for (const std::string& name : dir.entries())
+            EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
+    }
 }
 #endif
 

@@ -278,15 +278,6 @@ FileReplacement::FileReplacement(const std::string& path) : target_(resolveLinks
     temporary_.clear();
 }
 
-FileReplacement::~FileReplacement() {
-    discard();
-}
-
-bool FileReplacement::fail(FileError error) {
-    if (!error_) error_ = std::move(error);
-    return false;
-}
-
 bool FileReplacement::write(std::string_view bytes) {
     if (handle_ == kNoHandle) return fail({FileError::Cause::Unknown});
     while (!bytes.empty()) {
@@ -312,21 +303,6 @@ bool FileReplacement::finish() {
     handle_ = kNoHandle;
     if (!closed) return fail(lastSystemError());
     finished_ = true;
-    return true;
-}
-
-bool FileReplacement::commit() {
-    if (error_ || !finish()) {
-        discard();
-        return false;
-    }
-    if (FileError failed = replaceFile(temporary_, target_)) {
-        fail(std::move(failed));
-        discard();
-        return false;
-    }
-    temporary_.clear();
-    finished_ = false;
     return true;
 }
 

@@ -1,4 +1,5 @@
-// What every system shares of FileError: the reason in words.
+// What every system shares: a failure in words, and the steps of FileReplacement built on
+// the system's own.
 #include "platform/platform.h"
 
 namespace kretos::platform {
@@ -25,6 +26,30 @@ std::string FileError::reason() const {
         words.pop_back();
     if (words.empty() && cause == Cause::System) return "błąd systemu " + std::to_string(code);
     return words;
+}
+
+FileReplacement::~FileReplacement() {
+    discard();
+}
+
+bool FileReplacement::fail(FileError error) {
+    if (!error_) error_ = std::move(error);
+    return false;
+}
+
+bool FileReplacement::commit() {
+    if (error_ || !finish()) {
+        discard();
+        return false;
+    }
+    if (FileError failed = replaceFile(temporary_, target_)) {
+        fail(std::move(failed));
+        discard();
+        return false;
+    }
+    temporary_.clear();
+    finished_ = false;
+    return true;
 }
 
 } // namespace kretos::platform
