@@ -6,7 +6,6 @@
 #include <QTemporaryDir>
 #include <cctype>
 
-#include "case_names.h"
 #include "template_reader.h"
 
 namespace kretos::report {
@@ -140,8 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
         for (char& c : name)
             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
         return name;
-    },
-    kretos::testing::namedBy([](const BrokenCase& c) { return std::string(c.what); }));
+    });
 
 TEST(TemplateReader, BoundsAreNotTooTight) {
     EXPECT_TRUE(parseReportTemplate(manyObjects(kMaxObjectsPerBand)).has_value());
