@@ -67,6 +67,27 @@ bool readObstacles(LineCursor& in, std::vector<Obstacle>& entries) {
     return true;
 }
 
+// The blocks appended after the records. Other lines there are ignored, as they always were.
+bool readBlocks(LineCursor& in, std::vector<ProjectBlock>& blocks) {
+    while (!in.atEnd()) {
+        const auto name = blockName(in.text());
+        if (!name) continue;
+        ProjectBlock block{std::string(*name), {}};
+        if (!readTextBlock(in, block.lines)) return false;
+        const auto& kinds = blockKinds();
+        const auto kind = std::find_if(kinds.begin(), kinds.end(),
+                                       [&](const BlockKind& k) { return k.name == block.name; });
+        if (kind == kinds.end()) continue; // a newer version's data
+        if (!kind->valid(block.lines)) return false;
+        // A second block of the same kind is no file the program writes.
+        if (std::any_of(blocks.begin(), blocks.end(),
+                        [&](const ProjectBlock& b) { return b.name == block.name; }))
+            return false;
+        blocks.push_back(std::move(block));
+    }
+    return true;
+}
+
 } // namespace
 
 std::optional<ProjectData> parseProject(std::string_view bytes) {
@@ -100,6 +121,7 @@ std::optional<ProjectData> parseProject(std::string_view bytes) {
             break;
         }
     }
+    if (!readBlocks(in, data.blocks)) return std::nullopt;
     return data;
 }
 

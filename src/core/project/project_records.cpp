@@ -113,6 +113,8 @@ ProjectData collectProject(const App& app) {
             break;
         }
     }
+    for (const BlockKind& kind : blockKinds())
+        if (auto lines = kind.store(app)) data.blocks.push_back({std::string(kind.name), *lines});
     return data;
 }
 
@@ -150,6 +152,11 @@ void applyProject(App& app, const ProjectData& data) {
         case F::Obstacles:
             break;
         }
+    }
+    for (const BlockKind& kind : blockKinds()) {
+        const auto found = std::find_if(data.blocks.begin(), data.blocks.end(),
+                                        [&](const ProjectBlock& b) { return b.name == kind.name; });
+        kind.apply(app, found == data.blocks.end() ? nullptr : &found->lines);
     }
 }
 

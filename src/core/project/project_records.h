@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "project/project_blocks.h"
 #include "trajectory/obstacles.h"
 
 namespace kretos {
@@ -44,15 +45,18 @@ struct RecordValue {
 struct ProjectData {
     std::array<RecordValue, kRecordCount> records;
     std::vector<Obstacle> obstacles; // the Obstacles record
+    std::vector<ProjectBlock> blocks; // appended after the records, in blockKinds() order
 };
 
-// What the file stores, taken from the window's state and the obstacle list.
+// What the file stores, taken from the window's state, the obstacle list and the data of the
+// appended blocks.
 ProjectData collectProject(const App& app);
 
 // Puts every record into its control, in file order, without running any change handler:
 // memo lines and texts replaced, list indexes and up-down positions kept within their ranges,
 // radio buttons set as the window sets them (checking one clears the others of its group),
-// enabled states restored, and the obstacle list replaced.
+// enabled states restored, the obstacle list replaced, and every kind of appended block applied
+// (or its data cleared when the file has none).
 void applyProject(App& app, const ProjectData& data);
 
 } // namespace kretos

@@ -77,6 +77,12 @@ bool writeProject(const ProjectData& data, ByteSink& sink) {
         for (const Obstacle& o : data.obstacles)
             if (!sink.write(obstacleText(o))) return false;
     }
+    for (const ProjectBlock& block : data.blocks) {
+        std::string text = line(blockHeader(block.name)) + line(std::to_string(block.lines.size()));
+        for (const std::string& l : block.lines)
+            text += line(l);
+        if (!sink.write(text)) return false;
+    }
     return true;
 }
 
