@@ -190,10 +190,11 @@ TEST_F(OutputTargets, EveryOutputReplacesOnlyARegularFileItsOwnerMayWrite) {
             if (target.replaced) {
                 EXPECT_TRUE(contentOf(path).startsWith(output.begins));
                 // The replaced file keeps its permissions.
-                if (target.target == Target::Regular)
+                if (target.target == Target::Regular) {
                     EXPECT_EQ(after.permissions() & QFileDevice::Permissions(0x7077),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                   QFileDevice::ReadGroup);
+                }
             } else {
                 EXPECT_TRUE(outcome.said.contains(QString::fromUtf8(target.reason)))
                     << outcome.said.toStdString();
