@@ -23,16 +23,18 @@ TEST(ProjectBlocks, HeaderLines) {
         const char* line;
         const char* name; // nullptr: no header
     } cases[] = {
-        {"[KRETOS teren]", "teren"}, {"[KRETOS pilot]", "pilot"},  {"[KRETOS ]", nullptr},
-        {"[KRETOS Teren]", nullptr}, {"[KRETOS teren] ", nullptr}, {"KRETOS teren", nullptr},
+        {"[KRETOS teren]", "teren"},  {"[KRETOS pilot]", "pilot"},
+        {"[KRETOS ]", nullptr},       {"[KRETOS Teren]", nullptr},
+        {"[KRETOS teren] ", nullptr}, {"KRETOS teren", nullptr},
         {"[KRETOS te ren]", nullptr}, {"", nullptr},
     };
     for (const Case& c : cases) {
         const auto name = blockName(c.line);
-        if (c.name)
+        if (c.name) {
             EXPECT_EQ(name.value_or("?"), c.name) << c.line;
-        else
+        } else {
             EXPECT_FALSE(name) << c.line;
+        }
     }
 }
 
@@ -56,7 +58,9 @@ TEST(ProjectBlocks, WhatFollowsTheRecords) {
     for (const Case& c : cases) {
         const auto data = parseProject(base + c.tail);
         EXPECT_EQ(data.has_value(), c.readable) << c.tail;
-        if (data) EXPECT_TRUE(data->blocks.empty()) << c.tail;
+        if (data) {
+            EXPECT_TRUE(data->blocks.empty()) << c.tail;
+        }
     }
 }
 

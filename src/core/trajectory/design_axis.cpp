@@ -34,7 +34,9 @@ double arcElevation(const AxisSegment& s, double x) {
     return r >= 0 ? s.centre.y - root : s.centre.y + root;
 }
 
-double sideOf(const AxisSegment& s) { return s.radius >= 0 ? 1.0 : -1.0; }
+double sideOf(const AxisSegment& s) {
+    return s.radius >= 0 ? 1.0 : -1.0;
+}
 
 // Angle of the radius to a point of the arc, from straight down for an upward-bending arc and
 // from straight up for a downward-bending one, signed so that it is also the slope of the
@@ -135,7 +137,8 @@ AxisStation axisAtLength(const DesignAxis& axis, double s) {
         const double a0 = arcAngle(seg, seg.start), a1 = arcAngle(seg, seg.end);
         const double ang = a0 + (a1 - a0) * t;
         const double r = std::abs(seg.radius);
-        at.point = {seg.centre.x + side * r * std::sin(ang), seg.centre.y - side * r * std::cos(ang)};
+        at.point = {seg.centre.x + side * r * std::sin(ang),
+                    seg.centre.y - side * r * std::cos(ang)};
         at.slope = ang;
         return at;
     }
