@@ -1,7 +1,8 @@
 ; The KRETOS setup program for 64-bit Windows 10 and 11, made by tools/windows/build.sh:
-;   makensis -DVERSION=2.0 -DSOURCE=<program folder> -DICON=kretos.ico
-;            -DFILES=<install list> -DUNFILES=<uninstall list> -DOUTFILE=<setup.exe>
-;            -DNOTICES=<licence page text> kretos.nsi
+;   makensis -DVERSION=2.0 -DICON=kretos.ico -DFILES=<install list> -DUNFILES=<uninstall list>
+;            -DSIZE_KB=<installed size> -DOUTFILE=<setup.exe> -DNOTICES=<licence page text> kretos.nsi
+; The two lists (written by build.sh) name every file and folder of the program folder: the
+; install list by its path on the build machine, the uninstall list by its place under $INSTDIR.
 ; It installs the program folder into Program Files, adds a Start-menu entry, registers the
 ; uninstaller with Windows and makes .krt project files open in KRETOS with its icon. The
 ; uninstaller removes exactly what was installed (a file the user put into the folder stays).

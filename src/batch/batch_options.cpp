@@ -158,6 +158,12 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& args) {
                 if (error.empty()) error = parseEntryElevationOption(*z, o.site);
             } else if (auto c = valueOf("--required-cover", args, i, error)) {
                 if (error.empty()) error = parseRequiredCoverOption(*c, o.site);
+            } else if (auto c = valueOf("--sensitivity-csv", args, i, error)) {
+                if (!error.empty()) break;
+                if (c->empty())
+                    error = "Brak nazwy pliku CSV.";
+                else
+                    o.sensitivityCsv = std::string(*c);
             } else if (!reportOption(args, i, o, error)) {
                 error = "Nieznana opcja " + std::string(arg) + ".";
             }
@@ -171,6 +177,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& args) {
     if (error.empty()) error = checkCompareOption(o);
     if (error.empty() && o.dxfExaggeration && o.dxf.empty())
         error = "Opcja --dxf-exaggeration działa tylko z --dxf.";
+    if (error.empty() && !o.sensitivityCsv.empty() && !o.sensitivity)
+        error = "Opcja --sensitivity-csv działa tylko z --sensitivity.";
     if (error.empty() && !o.wantsReport() && (o.reportSections || o.reportPicture))
         error = "Opcje --report-sections i --report-picture działają tylko z --report lub "
                 "--report-png.";
@@ -258,6 +266,10 @@ Opcje:
                         kolumnie wariant najkorzystniejszy). Pierwszy projekt jest też
                         projektem raportu. Wariant, którego obliczenia przerwał błąd, ma
                         w wierszach stanu tekst błędu. W JSON: obiekt "porownanie".
+  --sensitivity-csv PLIK.csv
+                        zapisuje tabelę analizy wrażliwości do pliku CSV, dokładnie
+                        tak jak "Eksportuj CSV" w oknie analizy (średnik między polami,
+                        separator dziesiętny według --decimal); tylko z --sensitivity.
   --report-picture plaski|nasyp|ciek
                         rysunek w raporcie: "Teren płaski" (domyślnie), "Nasyp" albo
                         "Przeszkoda wodna" (ta wypełnia też wysokość słupa wody cieku).
@@ -326,15 +338,17 @@ Kody wyjścia:
      błędu trafia na standardowe wyjście błędów; także raport, którego nie można
      utworzyć ("Najpierw wykonaj wszystkie obliczenia!", liczba nie do odczytania, rysunek
      raportu nie do wczytania),
-  4  nie można zapisać pliku PNG, pliku DXF albo pliku PDF lub stron PNG raportu (także gdy
+  4  nie można zapisać pliku PNG, pliku CSV, pliku DXF albo pliku PDF lub stron PNG raportu (także gdy
      w miejscu pliku stoi coś innego niż zwykły plik, plik tylko do odczytu, plik
      projektu, a w miejscu raportu plik inny niż PDF) albo wyniku na standardowe
-     wyjście; plik, który już istniał, zostaje bez zmian (po obliczeniach przerwanych
+     wyjście; komunikat podaje przyczynę (np. plik jest otwarty w innym programie),
+     a plik, który już istniał, zostaje bez zmian (po obliczeniach przerwanych
      błędem rysunek nie jest zapisywany, kod wyjścia to 3).
 
 Wszystkie pliki jednego wywołania są najpierw przygotowywane obok miejsc docelowych;
 istniejące pliki są zastępowane dopiero wtedy, gdy gotowe są wszystkie, więc
-wywołanie zakończone błędem niczego nie zmienia.
+wywołanie zakończone błędem niczego nie zmienia. Gotowe pliki są zastępowane po kolei;
+jeśli któregoś nie da się zastąpić, on i następne zostają bez zmian.
 )";
 }
 

@@ -14,10 +14,16 @@ namespace kretos::batch {
 // Exit codes.
 enum ExitCode : int {
     ExitDone = 0,
-    ExitUsage = 1,         // bad command line
-    ExitUnreadable = 2,    // the project file cannot be opened or read
-    ExitComputation = 3,   // a computation stopped with an error
-    ExitPictureFailed = 4, // the picture file (or the report's PDF or PNG) cannot be written
+    ExitUsage = 1,       // bad command line
+    ExitUnreadable = 2,  // the project file cannot be opened or read
+    ExitComputation = 3, // a computation stopped with an error
+    ExitWriteFailed = 4, // a file (picture, report, CSV) or standard output cannot be written
+};
+
+// Why a run does not end with ExitDone: its exit code and the message the code follows from.
+struct Failure {
+    int code = ExitDone;
+    std::string reason;
 };
 
 inline constexpr int kDefaultPictureWidth = 814;
@@ -51,6 +57,7 @@ struct Options {
     std::vector<std::string> compare;
     // --ground, --entry-elevation, --required-cover: the site data replacing the project's.
     SiteOptions site;
+    std::string sensitivityCsv; // --sensitivity-csv: the table as the window exports it
     bool wantsReport() const { return !reportPdf.empty() || !reportPngDir.empty(); }
 };
 

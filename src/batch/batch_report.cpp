@@ -2,8 +2,6 @@
 
 #include <QGuiApplication>
 #include <QString>
-#include <memory>
-#include <ostream>
 
 #include "app/app.h"
 #include "batch_run.h"
@@ -37,17 +35,20 @@ void setPanel(App& app, const Options& options) {
 
 } // namespace
 
-int prepareBatchReport(App& app, const Options& options, int argc, char** argv, std::ostream& err,
-                       render::OutputFiles& files, ReportMade* made) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    std::unique_ptr<QGuiApplication> gui;
-    if (!QGuiApplication::instance()) gui = std::make_unique<QGuiApplication>(argc, argv);
+ReportStep prepareBatchReport(App& app, const Options& options, render::OutputFiles& files,
+                              ReportMade* made) {
+    ReportStep step;
+    const auto fail = [&step](int code, std::string reason) {
+        step.failure = Failure{code, std::move(reason)};
+        return step;
+    };
     setPanel(app, options);
     auto* dialogs = dynamic_cast<BatchDialogs*>(app.dialogs);
     const size_t shown = dialogs ? dialogs->messages.size() : 0;
     if (!reportPreconditionMet(app)) {
-        if (dialogs && dialogs->messages.size() > shown) err << dialogs->messages.back() << "\n";
-        return ExitComputation;
+        std::string reason;
+        if (dialogs && dialogs->messages.size() > shown) reason = dialogs->messages.back();
+        return fail(ExitComputation, reason);
     }
     report::ReportDocument doc;
     ReportVariables variables;
@@ -57,29 +58,24 @@ int prepareBatchReport(App& app, const Options& options, int argc, char** argv, 
         doc = report::generateReport(app, QGuiApplication::applicationDirPath(), &variables,
                                      &warning);
     } catch (const KretosError& e) {
-        err << e.message() << "\n";
-        return ExitComputation;
+        return fail(ExitComputation, e.message());
     }
     // Whoever edits the template sees why it was not used; the report still comes out.
-    if (!warning.isEmpty()) err << warning.toStdString() << "\n";
+    if (!warning.isEmpty()) step.warnings.push_back(warning.toStdString());
     if (!options.reportPdf.empty()) {
         if (auto error =
-                report::preparePdfFile(doc, QString::fromStdString(options.reportPdf), files)) {
-            err << error->toStdString() << "\n";
-            return ExitPictureFailed;
-        }
+                report::preparePdfFile(doc, QString::fromStdString(options.reportPdf), files))
+            return fail(ExitWriteFailed, error->toStdString());
     }
     if (!options.reportPngDir.empty()) {
         if (auto error = report::preparePngPages(doc, QString::fromStdString(options.reportPngDir),
-                                                 kPngDpi, files)) {
-            err << error->toStdString() << "\n";
-            return ExitPictureFailed;
-        }
+                                                 kPngDpi, files))
+            return fail(ExitWriteFailed, error->toStdString());
     }
     if (made)
         *made = {options.reportPdf, options.reportPngDir, doc.pageCount(),
                  variableTexts(variables)};
-    return ExitDone;
+    return step;
 }
 
 void tidyReportPages(const Options& options, int pages) {

@@ -1,40 +1,31 @@
 // kretos-batch: the headless calculator. Reads a project (or takes the initial texts), does
 // what a user does to get every result and prints the window's fields.
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QString>
+#include <QtGlobal>
 #include <iostream>
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/app.h"
 #include "batch_compare.h"
+#include "batch_json.h"
 #include "batch_options.h"
+#include "batch_report.h"
 #include "batch_run.h"
 #include "batch_sensitivity.h"
-#include "platform/platform.h"
-#include "project/project_reader.h"
-#include "trajectory/profile_drawing.h"
-
-#ifdef KRETOS_BATCH_PICTURES
-#include <QByteArray>
-#include <QGuiApplication>
-#include <QString>
-
+#include "batch_site.h"
 #include "canvas_painter.h"
 #include "output_files.h"
+#include "platform/platform.h"
 #include "profile_dxf.h"
-#endif
-#ifdef KRETOS_BATCH_REPORT
-#include "batch_report.h"
-#endif
-#ifdef KRETOS_BATCH_JSON
-#include <QString>
-#include <QtGlobal>
-
-#include "batch_json.h"
-#endif
+#include "project/project_reader.h"
+#include "site/cover_check.h"
+#include "trajectory/profile_drawing.h"
 
 namespace {
 
@@ -44,41 +35,15 @@ using namespace kretos::batch;
 constexpr const char* kStdoutFailed =
     "Nie można zapisać wyniku na standardowe wyjście (błąd zapisu albo brak miejsca).";
 
-#ifdef KRETOS_BATCH_PICTURES
-// Prepares the profile, `width` pixels wide, as PNG among the run's files; fonts need a gui
-// application, which runs off-screen (main chose the platform). nullopt when ready, else why
-// not (empty when it could not be written).
-std::optional<QString> preparePicture(const App& app, int width, const std::string& path, int argc,
-                                      char** argv, render::OutputFiles& files) {
-    std::unique_ptr<QGuiApplication> gui;
-    if (!QGuiApplication::instance()) gui = std::make_unique<QGuiApplication>(argc, argv);
-    const Canvas picture = paintProfile(app.g, app.Przeszkody, width);
-    return render::prepareCanvasPng(picture, QString::fromStdString(path), files);
-}
-#endif
-
 // Where a run's messages and results go. Messages always go to standard error; the fields go
 // to standard output as the listing, or, with --format json, everything goes there at the end
 // as one JSON object and nothing else is printed on standard output.
-class Output;
-#ifdef KRETOS_BATCH_JSON
-// Where Qt's messages go while a run's output is collected.
-Output* qtMessagesTo = nullptr;
-#endif
-
 class Output {
 public:
     explicit Output(bool json) : json_(json) {}
-    ~Output() {
-#ifdef KRETOS_BATCH_JSON
-        if (qtMessagesTo == this) qtMessagesTo = nullptr;
-#endif
-    }
     Output(const Output&) = delete;
     Output& operator=(const Output&) = delete;
-    bool json() const {
-        return json_;
-    }
+    bool json() const { return json_; }
 
     void message(const std::string& text) {
         // Qt's own messages may come from another thread.
@@ -87,35 +52,33 @@ public:
         std::cerr << valid << "\n";
         messages_.push_back(valid);
     }
-    // The messages a step wrote to `err`, one a line.
-    void messages(const std::string& err) {
-        std::istringstream lines(err);
-        for (std::string line; std::getline(lines, line);)
-            message(line);
-    }
-    int finish(int code, std::optional<std::string> reason, const App* app = nullptr) {
-#ifdef KRETOS_BATCH_JSON
-        if (json_) {
-            RunSummary run{code, std::move(reason), messages_, app, std::move(report)};
-            run.sensitivity = sensitivity;
-            run.comparison = comparison;
-            run.cover = cover;
-            std::cout << runJson(run);
-            std::cout.flush();
-            // The object could not be written whole: the caller must not take a cut one.
-            if (!std::cout) {
-                std::cerr << kStdoutFailed << "\n";
-                return ExitPictureFailed;
-            }
+    // Messages that came as lines of text, one a line.
+    void messages(const std::string& lines) {
+        std::string::size_type from = 0;
+        while (from < lines.size()) {
+            const auto end = lines.find('\n', from);
+            message(lines.substr(from, end == std::string::npos ? end : end - from));
+            if (end == std::string::npos) break;
+            from = end + 1;
         }
-#else
-        (void)reason, (void)app;
-#endif
+    }
+    // Prints the JSON object (with --format json) and gives the exit code.
+    int finish(int code, const std::optional<std::string>& reason, const App* app) {
+        if (!json_) return code;
+        RunSummary run{code, reason, messages_, app, std::move(report)};
+        run.sensitivity = sensitivity;
+        run.comparison = comparison;
+        run.cover = cover;
+        std::cout << runJson(run);
+        std::cout.flush();
+        // The object could not be written whole: the caller must not take a cut one.
+        if (!std::cout) {
+            std::cerr << kStdoutFailed << "\n";
+            return ExitWriteFailed;
+        }
         return code;
     }
-#ifdef KRETOS_BATCH_JSON
-    std::optional<ReportMade> report; // what the report step made, for the JSON object
-#endif
+    std::optional<ReportMade> report;               // what the report step made
     const SensitivityResult* sensitivity = nullptr; // --sensitivity's table
     const Comparison* comparison = nullptr;         // --compare's table
     const CoverReport* cover = nullptr;             // the site's cover check
@@ -126,7 +89,9 @@ private:
     std::vector<std::string> messages_;
 };
 
-#ifdef KRETOS_BATCH_JSON
+// Where Qt's messages go while a run's output is collected.
+Output* qtMessagesTo = nullptr;
+
 // Messages of Qt and of the decoders it uses (a damaged picture, a font) are the run's
 // messages too: on standard error as Qt would print them, and in the JSON's list.
 void qtMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
@@ -136,231 +101,272 @@ void qtMessage(QtMsgType type, const QMessageLogContext& context, const QString&
     else
         std::cerr << formatted << "\n";
 }
-#endif
+
+// One run of the tool, step by step. The first failure decides the exit code and its reason;
+// every failure goes through fail(). The files of a run are all prepared first and replace
+// their targets only when every one is ready and nothing failed, so a failed run leaves
+// existing files as they were.
+class BatchRun {
+public:
+    BatchRun(int argc, char** argv, const ParsedCommandLine& parsed, bool json)
+        : argc_(argc), argv_(argv), parsed_(parsed), options_(parsed.options), out_(json),
+          app_(&dialogs_) {
+        qtMessagesTo = &out_;
+        qInstallMessageHandler(qtMessage);
+    }
+    ~BatchRun() {
+        qInstallMessageHandler(nullptr);
+        qtMessagesTo = nullptr;
+    }
+    BatchRun(const BatchRun&) = delete;
+    BatchRun& operator=(const BatchRun&) = delete;
+
+    int execute() {
+        if (!parsed_.error.empty()) return usageError();
+        if (options_.help) return printHelp();
+        if (!readComparedProjects() || !readProject() || !readGround()) return finish(nullptr);
+        compute();
+        printResults();
+        prepareProfilePicture();
+        prepareDxf();
+        prepareReport();
+        prepareSensitivityCsv();
+        flushStandardOutput();
+        commitFiles();
+        return finish(&app_);
+    }
+
+private:
+    bool ok() const { return code_ == ExitDone; }
+
+    // Every failure: its message, and the exit code when it is the run's first.
+    void fail(const Failure& failure) {
+        out_.message(failure.reason);
+        if (!ok()) return;
+        code_ = failure.code;
+        reason_ = failure.reason;
+    }
+
+    int finish(const App* app) {
+        files_.discard();
+        return out_.finish(code_, reason_, app);
+    }
+
+    int usageError() {
+        out_.message("kretos-batch: " + parsed_.error);
+        out_.message("Pomoc: kretos-batch --help");
+        code_ = ExitUsage;
+        reason_ = parsed_.error;
+        return finish(nullptr);
+    }
+
+    int printHelp() {
+        std::cout << helpText();
+        std::cout.flush();
+        if (!std::cout) {
+            std::cerr << kStdoutFailed << "\n";
+            return ExitWriteFailed;
+        }
+        return ExitDone;
+    }
+
+    // The one application a run makes, off-screen whatever platform the environment names:
+    // without a display any other platform would abort the program. Fonts and pictures need it.
+    void makeHeadlessApplication() {
+        if (QGuiApplication::instance()) return;
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        gui_ = std::make_unique<QGuiApplication>(argc_, argv_);
+    }
+
+    // --compare: every project must be readable before anything is computed or written.
+    bool readComparedProjects() {
+        if (const std::optional<std::string> unreadable =
+                loadComparedProjects(options_, compared_)) {
+            fail({ExitUnreadable, *unreadable});
+            return false;
+        }
+        for (const std::string& project : options_.compare)
+            files_.protect(QString::fromStdString(project),
+                           QStringLiteral("to plik projektu, z którego powstaje wynik"));
+        return true;
+    }
+
+    // --ground: the survey file, read before anything is computed.
+    bool readGround() {
+        if (const std::string failed = readGroundOption(options_.site, groundSurvey_);
+            !failed.empty()) {
+            fail({ExitUnreadable, failed});
+            return false;
+        }
+        return true;
+    }
+
+    bool readProject() {
+        if (options_.project.empty()) return true;
+        ReadResult read = readProjectFile(options_.project);
+        if (read.status != ReadStatus::Read) {
+            fail({ExitUnreadable, "Błąd otwarcia pliku! " + options_.project});
+            return false;
+        }
+        project_ = std::make_unique<ProjectData>(std::move(read.data));
+        files_.protect(QString::fromStdString(options_.project),
+                       QStringLiteral("to plik projektu, z którego powstaje wynik"));
+        return true;
+    }
+
+    void compute() {
+        app_.fmt = separatorsFor(options_.decimal.value_or(regionalDecimalSeparator()));
+        app_.g.PlikProjektu = options_.project;
+        if (options_.sensitivity) app_.sensitivity = *options_.sensitivity;
+        app_.variants = std::move(compared_);
+        const auto error = computeEverything(app_, project_.get());
+        stopped_ = error.has_value();
+        if (error) fail({ExitComputation, *error});
+        applySiteOptions(app_, options_.site, &groundSurvey_);
+        // No verdict on a geometry whose computation stopped.
+        cover_ = error ? CoverReport{} : projectCover(app_.g, app_.site);
+        out_.cover = &cover_;
+        if (!options_.compare.empty()) {
+            comparison_ = compareVariants(app_.variants.variants, app_.fmt);
+            out_.comparison = &*comparison_;
+            // A compared project that stops shows it in its column; the run fails only when
+            // the first one's results were to be drawn or reported.
+            if (!options_.wantsReport() && options_.profilePng.empty() && options_.dxf.empty()) {
+                code_ = ExitDone;
+                reason_.reset();
+            }
+        }
+        // The table from the state the run ended in; a stopped run's cells say so.
+        if (options_.sensitivity) {
+            sensitivity_ = computeSensitivity(app_, app_.sensitivity);
+            out_.sensitivity = &*sensitivity_;
+        }
+    }
+
+    void printResults() {
+        if (out_.json()) return;
+        if (comparison_) return printComparison(*comparison_, std::cout);
+        printFields(app_, std::cout);
+        printSite(cover_, app_.site, app_.fmt, std::cout);
+        if (sensitivity_) printSensitivity(*sensitivity_, app_.fmt, std::cout);
+    }
+
+    void prepareProfilePicture() {
+        const std::string& path = options_.profilePng;
+        if (path.empty()) return;
+        if (!ok()) {
+            // A stopped computation leaves no complete profile to draw.
+            out_.message("Nie narysowano rysunku, bo obliczenia zostały przerwane; plik " + path +
+                         " nie został zapisany.");
+            return;
+        }
+        makeHeadlessApplication();
+        profile_ = paintProfile(app_.g, app_.Przeszkody, options_.pictureWidth);
+        const QString target = QString::fromStdString(path);
+        if (const auto error = files_.prepare(target, render::canvasPng(profile_)))
+            fail({ExitWriteFailed, render::cannotSave(target, error).toStdString()});
+    }
+
+    // --dxf: the profile as a CAD drawing.
+    void prepareDxf() {
+        const std::string& path = options_.dxf;
+        if (path.empty()) return;
+        if (stopped_) {
+            out_.message("Nie narysowano profilu DXF, bo obliczenia zostały przerwane; plik " +
+                         path + " nie został zapisany.");
+            return;
+        }
+        const QString target = QString::fromStdString(path);
+        std::string bytes;
+        if (const std::optional<std::string> refused = dxf::profileDxf(
+                app_, options_.dxfExaggeration.value_or(dxf::kDefaultExaggeration), bytes))
+            return fail({ExitWriteFailed, *refused});
+        if (const auto error = files_.prepare(target, QByteArray::fromStdString(bytes)))
+            fail({ExitWriteFailed, render::cannotSave(target, error).toStdString()});
+    }
+
+    void prepareReport() {
+        if (!ok() || !options_.wantsReport()) return;
+        makeHeadlessApplication();
+        ReportMade made;
+        const ReportStep step = prepareBatchReport(app_, options_, files_, &made);
+        for (const std::string& warning : step.warnings)
+            out_.message(warning);
+        if (step.failure) return fail(*step.failure);
+        reportPages_ = made.pages;
+        out_.report = std::move(made);
+    }
+
+    // The table as the sensitivity window's "Eksportuj CSV" writes it, with the run's decimal
+    // separator and no thousands separator.
+    void prepareSensitivityCsv() {
+        const std::string& path = options_.sensitivityCsv;
+        if (path.empty() || !sensitivity_) return;
+        if (!ok()) {
+            out_.message("Nie zapisano tabeli analizy wrażliwości, bo obliczenia zostały "
+                         "przerwane; plik " +
+                         path + " nie został zapisany.");
+            return;
+        }
+        if (!sensitivity_->error.empty()) return fail({ExitComputation, sensitivity_->error});
+        const QString target = QString::fromStdString(path);
+        FormatSettings csvFormat = app_.fmt;
+        csvFormat.thousandsSeparator.clear();
+        const QByteArray csv = QByteArray::fromStdString(sensitivityCsv(*sensitivity_, csvFormat));
+        if (const auto error = files_.prepare(target, csv))
+            fail({ExitWriteFailed, render::cannotSave(target, error).toStdString()});
+    }
+
+    // Standard output that could not be written fails the run as a file would.
+    void flushStandardOutput() {
+        if (out_.json()) return;
+        std::cout.flush();
+        if (!std::cout && ok()) fail({ExitWriteFailed, kStdoutFailed});
+    }
+
+    void commitFiles() {
+        if (!ok()) return;
+        if (const auto failed = files_.commit()) {
+            out_.report.reset();
+            return fail(
+                {ExitWriteFailed, render::cannotSave(failed->path, failed->error).toStdString()});
+        }
+        if (options_.wantsReport()) tidyReportPages(options_, reportPages_);
+    }
+
+    int argc_;
+    char** argv_;
+    const ParsedCommandLine& parsed_;
+    const Options& options_;
+    Output out_;
+    std::unique_ptr<QGuiApplication> gui_;
+    BatchDialogs dialogs_;
+    App app_;
+    std::unique_ptr<ProjectData> project_;
+    std::optional<SensitivityResult> sensitivity_;
+    VariantList compared_;
+    std::optional<Comparison> comparison_;
+    std::vector<SurveyPoint> groundSurvey_;
+    CoverReport cover_;
+    bool stopped_ = false; // the computation stopped on an error
+    Canvas profile_;
+    render::OutputFiles files_;
+    int reportPages_ = 0;
+    int code_ = ExitDone;
+    std::optional<std::string> reason_;
+};
 
 } // namespace
 
 int main(int argc, char** argv) {
-#ifdef KRETOS_BATCH_PICTURES
-    // The batch tool never needs a display, whatever platform the environment names: without
-    // a display any other platform would abort the program.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-#endif
     // Exactly the bytes written reach standard output, and the arguments arrive as UTF-8 on
     // every system (Polish letters in file names).
     platform::prepareStandardStreams();
     const std::vector<std::string> arguments = platform::commandLineArguments(argc, argv);
     const std::vector<std::string_view> args(arguments.begin(), arguments.end());
     const ParsedCommandLine parsed = parseCommandLine(args);
-#ifdef KRETOS_BATCH_JSON
-    Output out(parsed.error.empty() ? parsed.options.format == OutputFormat::Json
-                                    : asksForJson(args));
-#else
-    Output out(false);
-    if (parsed.error.empty() && parsed.options.format == OutputFormat::Json) {
-        std::cerr << "kretos-batch: ta wersja programu nie wypisuje JSON (zbudowana bez Qt).\n";
-        return ExitUsage;
-    }
-#endif
-#ifdef KRETOS_BATCH_JSON
-    qtMessagesTo = &out;
-    qInstallMessageHandler(qtMessage);
-#endif
-    if (!parsed.error.empty()) {
-        out.message("kretos-batch: " + parsed.error);
-        out.message("Pomoc: kretos-batch --help");
-        return out.finish(ExitUsage, parsed.error);
-    }
-    const Options& options = parsed.options;
-    if (options.help) {
-        std::cout << helpText();
-        std::cout.flush();
-        if (!std::cout) {
-            std::cerr << kStdoutFailed << "\n";
-            return ExitPictureFailed;
-        }
-        return ExitDone;
-    }
-#ifndef KRETOS_BATCH_PICTURES
-    if (!options.profilePng.empty()) {
-        std::cerr << "kretos-batch: ta wersja programu nie zapisuje rysunków (zbudowana bez Qt).\n";
-        return ExitUsage;
-    }
-#endif
-#ifndef KRETOS_BATCH_REPORT
-    if (options.wantsReport()) {
-        std::cerr << "kretos-batch: ta wersja programu nie tworzy raportu (zbudowana bez Qt).\n";
-        return ExitUsage;
-    }
-#endif
-
-    const char regional = regionalDecimalSeparator();
-    // --compare: every project must be readable before anything is computed or written.
-    VariantList compared;
-    if (const std::optional<std::string> unreadable = loadComparedProjects(options, compared)) {
-        out.message(*unreadable);
-        return out.finish(ExitUnreadable, *unreadable);
-    }
-    std::unique_ptr<ProjectData> project;
-    if (!options.project.empty()) {
-        ReadResult read = readProjectFile(options.project);
-        if (read.status != ReadStatus::Read) {
-            const std::string message = "Błąd otwarcia pliku! " + options.project;
-            out.message(message);
-            return out.finish(ExitUnreadable, message);
-        }
-        project = std::make_unique<ProjectData>(std::move(read.data));
-    }
-
-    std::vector<SurveyPoint> groundSurvey;
-    if (const std::string failed = readGroundOption(options.site, groundSurvey); !failed.empty()) {
-        out.message(failed);
-        return out.finish(ExitUnreadable, failed);
-    }
-
-    BatchDialogs dialogs;
-    App app(&dialogs);
-    app.fmt = separatorsFor(options.decimal.value_or(regional));
-    app.g.PlikProjektu = options.project;
-    if (options.sensitivity) app.sensitivity = *options.sensitivity;
-    app.variants = std::move(compared);
-    const std::optional<std::string> error = computeEverything(app, project.get());
-    applySiteOptions(app, options.site, &groundSurvey);
-    // No verdict on a geometry whose computation stopped.
-    const CoverReport cover = error ? CoverReport{} : projectCover(app.g, app.site);
-    out.cover = &cover;
-    // The table from the state the run ended in; a stopped run's cells say so.
-    std::optional<SensitivityResult> sensitivity;
-    if (options.sensitivity) {
-        sensitivity = computeSensitivity(app, app.sensitivity);
-        out.sensitivity = &*sensitivity;
-    }
-
-    std::optional<Comparison> comparison;
-    if (!options.compare.empty()) {
-        comparison = compareVariants(app.variants.variants, app.fmt);
-        out.comparison = &*comparison;
-    }
-
-    if (!out.json() && comparison) {
-        printComparison(*comparison, std::cout);
-    } else if (!out.json()) {
-        printFields(app, std::cout);
-        printSite(cover, app.site, app.fmt, std::cout);
-        if (sensitivity) printSensitivity(*sensitivity, app.fmt, std::cout);
-    }
-    int code = error ? ExitComputation : ExitDone;
-    std::optional<std::string> reason = error;
-    if (error) out.message(*error);
-    // A compared project that stops shows it in its column; the run fails only when the first
-    // one's results were to be drawn or reported.
-    if (comparison && !options.wantsReport() && options.profilePng.empty()) {
-        code = ExitDone;
-        reason.reset();
-    }
-#ifdef KRETOS_BATCH_PICTURES
-    // Every file of the run is prepared first; the targets are replaced only when all are
-    // ready and the run has succeeded, so a failed run leaves existing files as they were.
-    render::OutputFiles files;
-    if (!options.project.empty())
-        files.protect(QString::fromStdString(options.project),
-                      QStringLiteral("to plik projektu, z którego powstaje wynik"));
-    for (const std::string& project : options.compare)
-        files.protect(QString::fromStdString(project),
-                      QStringLiteral("to plik projektu, z którego powstaje wynik"));
-#endif
-    // A file of the run that cannot be written: its message is the run's reason and exit code.
-    const auto notWritten = [&](const std::string& message) {
-        out.message(message);
-        code = ExitPictureFailed;
-        reason = message;
-    };
-    if (!options.profilePng.empty()) {
-        if (error) {
-            // A stopped computation leaves no complete profile to draw.
-            out.message("Nie narysowano rysunku, bo obliczenia zostały przerwane; plik " +
-                        options.profilePng + " nie został zapisany.");
-        } else {
-            std::string message = "Nie można zapisać pliku " + options.profilePng;
-#ifdef KRETOS_BATCH_PICTURES
-            const std::optional<QString> failed =
-                preparePicture(app, options.pictureWidth, options.profilePng, argc, argv, files);
-            if (failed && !failed->isEmpty()) message += ": " + failed->toStdString() + ".";
-#else
-            const bool failed = true;
-#endif
-            if (failed) notWritten(message);
-        }
-    }
-    if (!options.dxf.empty()) {
-        if (error) {
-            out.message("Nie narysowano profilu DXF, bo obliczenia zostały przerwane; plik " +
-                        options.dxf + " nie został zapisany.");
-        } else {
-            std::string message = "Nie można zapisać pliku " + options.dxf;
-#ifdef KRETOS_BATCH_PICTURES
-            std::string bytes;
-            std::optional<std::string> failed = dxf::profileDxf(
-                app, options.dxfExaggeration.value_or(dxf::kDefaultExaggeration), bytes);
-            if (!failed) {
-                if (const std::optional<QString> refused = files.prepare(
-                        QString::fromStdString(options.dxf), QByteArray::fromStdString(bytes)))
-                    failed = refused->toStdString();
-            }
-            if (failed && !failed->empty()) message += ": " + *failed;
-            if (failed && message.back() != '.') message += ".";
-#else
-            const bool failed = true;
-#endif
-            if (failed) notWritten(message);
-        }
-    }
-#ifdef KRETOS_BATCH_REPORT
-    int reportPages = 0;
-    if (code == ExitDone && options.wantsReport()) {
-        std::ostringstream err;
-        ReportMade made;
-        code = prepareBatchReport(app, options, argc, argv, err, files, &made);
-        reportPages = made.pages;
-#ifdef KRETOS_BATCH_JSON
-        if (code == ExitDone) out.report = std::move(made);
-#endif
-        out.messages(err.str());
-        if (code != ExitDone && !err.str().empty()) {
-            // The message the exit code follows from is the step's last.
-            std::string text = err.str();
-            text.pop_back();
-            reason = text.substr(text.rfind('\n') == std::string::npos ? 0 : text.rfind('\n') + 1);
-        }
-    }
-#endif
-    // Standard output that could not be written fails the run as a file would.
-    if (!out.json()) {
-        std::cout.flush();
-        if (!std::cout && code == ExitDone) {
-            out.message(kStdoutFailed);
-            code = ExitPictureFailed;
-            reason = kStdoutFailed;
-        }
-    }
-#ifdef KRETOS_BATCH_PICTURES
-    if (code == ExitDone) {
-        if (const std::optional<QString> failed = files.commit()) {
-            const std::string message = "Nie można zapisać pliku " + failed->toStdString();
-            out.message(message);
-            code = ExitPictureFailed;
-            reason = message;
-#ifdef KRETOS_BATCH_JSON
-            out.report.reset();
-#endif
-        }
-#ifdef KRETOS_BATCH_REPORT
-        else if (options.wantsReport()) {
-            tidyReportPages(options, reportPages);
-        }
-#endif
-    }
-    files.discard();
-#endif
-    return out.finish(code, reason, &app);
+    const bool json =
+        parsed.error.empty() ? parsed.options.format == OutputFormat::Json : asksForJson(args);
+    BatchRun run(argc, argv, parsed, json);
+    return run.execute();
 }

@@ -41,19 +41,14 @@ void MainWindow::exportDxf() {
     const std::optional<std::string> name = app_.dialogs->saveFileName(request);
     if (!name || name->empty()) return;
     const QString path = QString::fromStdString(*name);
-    const std::string shown = QDir::toNativeSeparators(path).toStdString();
 
     std::string bytes;
     if (const std::optional<std::string> error = dxf::profileDxf(app_, *k, bytes)) {
         app_.dialogs->message(*error);
         return;
     }
-    render::OutputFiles files;
-    const std::optional<QString> refused = files.prepare(path, QByteArray::fromStdString(bytes));
-    if (!refused && !files.commit()) return;
-    std::string message = "Nie można zapisać pliku " + shown;
-    if (refused && !refused->isEmpty()) message += ": " + refused->toStdString();
-    app_.dialogs->message(message + ".");
+    if (const auto error = render::writeFile(path, QByteArray::fromStdString(bytes)))
+        app_.dialogs->message(render::cannotSave(path, error).toStdString());
 }
 
 } // namespace kretos::gui

@@ -1,23 +1,10 @@
 #include "save_file.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
+
+#include "output_files.h"
 
 namespace kretos::gui {
-
-bool writeFileSafely(const QString& path, const QByteArray& bytes) {
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile()) return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
 
 std::optional<std::string> askExportName(Dialogs& dialogs, const char* title, const char* filter,
                                          const char* extension, const std::string& proposed) {
@@ -31,9 +18,10 @@ std::optional<std::string> askExportName(Dialogs& dialogs, const char* title, co
 }
 
 bool writeExport(Dialogs& dialogs, const std::string& path, const QByteArray& bytes) {
-    if (writeFileSafely(QString::fromStdString(path), bytes)) return true;
-    dialogs.message("Nie można zapisać pliku " +
-                    QDir::toNativeSeparators(QString::fromStdString(path)).toStdString());
+    const QString file = QString::fromStdString(path);
+    const auto error = render::writeFile(file, bytes);
+    if (!error) return true;
+    dialogs.message(render::cannotSave(file, error).toStdString());
     return false;
 }
 

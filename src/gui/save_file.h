@@ -11,17 +11,13 @@
 
 namespace kretos::gui {
 
-// Writes the bytes through a temporary file that replaces path only when complete; a name that
-// exists but is no regular file (a folder, a device, a pipe) is never written.
-bool writeFileSafely(const QString& path, const QByteArray& bytes);
-
 // The file name for an export from the program's save dialog, proposing `proposed` and asking
 // before an existing file is replaced; nullopt when cancelled.
 std::optional<std::string> askExportName(Dialogs& dialogs, const char* title, const char* filter,
                                          const char* extension, const std::string& proposed);
 
-// writeFileSafely, and when it fails the message "Nie można zapisać pliku NAME". True when
-// written.
+// Writes the bytes through the program's one writing routine (render::writeFile), and when it
+// fails says so with the reason: "Nie można zapisać pliku "NAME": przyczyna." True when written.
 bool writeExport(Dialogs& dialogs, const std::string& path, const QByteArray& bytes);
 
 // Numbers as a spreadsheet with the user's regional settings reads them: the regional decimal

@@ -2,8 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -417,8 +415,12 @@ bool SensitivityWindow::exportCsv() {
     const std::optional<std::string> name =
         exportName("Eksportuj CSV", "Plik CSV (średnik)|*.csv", "csv");
     if (!name) return false;
-    return writeExport(*app_.dialogs, *name,
-                       QByteArray::fromStdString(sensitivityCsv(result_, regionalCsvFormat())));
+    const std::string csv = sensitivityCsv(result_, regionalCsvFormat());
+    if (const auto error = render::writeFile(qs(*name), QByteArray::fromStdString(csv))) {
+        app_.dialogs->message(render::cannotSave(qs(*name), error).toStdString());
+        return false;
+    }
+    return true;
 }
 
 bool SensitivityWindow::savePng() {
@@ -426,9 +428,8 @@ bool SensitivityWindow::savePng() {
         exportName("Zapisz wykres PNG", "Obraz PNG|*.png", "png");
     if (!name) return false;
     const Canvas picture = exportedCharts(result_, app_.fmt);
-    if (!render::writeCanvasPng(picture, qs(*name), 2.0)) {
-        app_.dialogs->message("Nie można zapisać pliku " +
-                              QDir::toNativeSeparators(qs(*name)).toStdString());
+    if (const auto error = render::writeCanvasPngFile(picture, qs(*name), 2.0)) {
+        app_.dialogs->message(render::cannotSave(qs(*name), error).toStdString());
         return false;
     }
     return true;

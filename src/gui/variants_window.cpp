@@ -385,8 +385,8 @@ bool VariantsWindow::savePng() {
         *app_.dialogs, "Zapisz rysunek PNG", "Obraz PNG|*.png", "png", "porownanie_wariantow.png");
     if (!name) return false;
     const Canvas picture = variantAxesPicture(comparison_, app_.fmt, kPngWidth, kPngPlotHeight);
-    if (!render::writeCanvasPng(picture, qs(*name), 2.0)) {
-        app_.dialogs->message("Nie można zapisać pliku " + *name);
+    if (const auto error = render::writeCanvasPngFile(picture, qs(*name), 2.0)) {
+        app_.dialogs->message(render::cannotSave(qs(*name), error).toStdString());
         return false;
     }
     return true;

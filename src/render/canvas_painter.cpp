@@ -8,7 +8,6 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QPen>
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 
@@ -163,19 +162,21 @@ QImage renderCanvas(const Canvas& canvas, double scale) {
     return image;
 }
 
-std::optional<QString> prepareCanvasPng(const Canvas& canvas, const QString& path,
-                                        OutputFiles& files, double scale) {
-    const QImage image = renderCanvas(canvas, scale);
-    if (image.isNull()) return QString();
-    return files.prepare(path, [&image](QIODevice& device) {
+ContentWriter canvasPng(const Canvas& canvas, double scale) {
+    return [&canvas, scale](QIODevice& device) {
+        const QImage image = renderCanvas(canvas, scale);
+        if (image.isNull()) return false;
         QImageWriter writer(&device, "png");
         return writer.write(image);
-    });
+    };
+}
+
+FileError writeCanvasPngFile(const Canvas& canvas, const QString& path, double scale) {
+    return writeFile(path, canvasPng(canvas, scale));
 }
 
 bool writeCanvasPng(const Canvas& canvas, const QString& path, double scale) {
-    OutputFiles files;
-    return !prepareCanvasPng(canvas, path, files, scale) && !files.commit();
+    return !writeCanvasPngFile(canvas, path, scale);
 }
 
 } // namespace kretos::render

@@ -34,15 +34,14 @@ double paintCanvas(QPainter& painter, const Canvas& canvas, const QRectF& target
 // empty or the image would be unreasonably large.
 QImage renderCanvas(const Canvas& canvas, double scale = 1.0);
 
-// Writes renderCanvas(canvas, scale) as PNG through a temporary file that replaces path only
-// when it is complete; false when the picture cannot be written (path then keeps what it held)
-// or path names something other than a regular file.
-bool writeCanvasPng(const Canvas& canvas, const QString& path, double scale = 1.0);
+// renderCanvas(canvas, scale) as PNG, for writeFile or OutputFiles::prepare (false when the
+// picture cannot be made or written). The canvas must outlive the writer.
+ContentWriter canvasPng(const Canvas& canvas, double scale = 1.0);
 
-// renderCanvas(canvas, scale) as PNG, prepared among `files` to replace `path` when they are
-// committed. nullopt when ready, else why not (empty when the picture could not be made or
-// written, else the refusal of the target).
-std::optional<QString> prepareCanvasPng(const Canvas& canvas, const QString& path,
-                                        OutputFiles& files, double scale = 1.0);
+// Writes renderCanvas(canvas, scale) as PNG to `path` (writeFile); empty on success, else why
+// not. The old file keeps what it held when the picture cannot be written.
+FileError writeCanvasPngFile(const Canvas& canvas, const QString& path, double scale = 1.0);
+// The same; true when written.
+bool writeCanvasPng(const Canvas& canvas, const QString& path, double scale = 1.0);
 
 } // namespace kretos::render

@@ -1,50 +1,82 @@
 #include "output_files.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-
-#include "platform/platform.h"
+#include <QIODevice>
 
 namespace kretos::render {
 namespace {
 
-// A free name beside `target` for its temporary file: hidden, short whatever the target's
-// name, and never one of the report's page names.
-QString temporaryBeside(const QString& target) {
-    static unsigned counter = 0;
-    const QDir dir = QFileInfo(target).dir();
-    for (int attempt = 0; attempt < 1000; ++attempt) {
-        const QString name = QStringLiteral(".kretos-%1-%2.tmp")
-                                 .arg(QCoreApplication::applicationPid())
-                                 .arg(++counter);
-        const QFileInfo info(dir.filePath(name));
-        if (!info.exists() && !info.isSymLink()) return info.filePath();
+std::string local(const QString& path) {
+    return path.toStdString();
+}
+
+// A write-only device onto the new file: what Qt's writers write goes straight into it.
+class ReplacementDevice : public QIODevice {
+public:
+    explicit ReplacementDevice(platform::FileReplacement& file) : file_(file) {
+        open(QIODevice::WriteOnly);
     }
-    return {};
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override {
+        return file_.write(std::string_view(data, static_cast<std::size_t>(size))) ? size : -1;
+    }
+
+private:
+    platform::FileReplacement& file_;
+};
+
+// Writes the content into `file` and finishes it; the error says why not.
+FileError fill(platform::FileReplacement& file, const ContentWriter& write) {
+    if (!file.created()) return file.error();
+    bool written = false;
+    {
+        ReplacementDevice device(file);
+        written = write(device);
+    }
+    if (written && file.finish()) return {};
+    FileError error = file.error() ? file.error() : FileError(FileError::Cause::Unknown);
+    file.discard();
+    return error;
+}
+
+ContentWriter bytesWriter(const QByteArray& bytes) {
+    return [&bytes](QIODevice& device) { return device.write(bytes) == bytes.size(); };
 }
 
 } // namespace
 
-QString replacedFile(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.isSymLink()) return path;
-    const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? info.symLinkTarget() : canonical;
+FileError writeFile(const QString& path, const ContentWriter& write) {
+    platform::FileReplacement file(local(path));
+    if (FileError error = fill(file, write)) return error;
+    if (!file.commit()) return file.error();
+    return {};
 }
 
-std::optional<QString> refusalToReplace(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.exists()) return std::nullopt;
-    if (!info.isFile()) return QStringLiteral("to nie jest zwykły plik");
-    const QFileDevice::Permissions writable =
-        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    if (!(info.permissions() & writable) || !info.isWritable())
-        return QStringLiteral("plik jest tylko do odczytu");
-    return std::nullopt;
+FileError writeFile(const QString& path, const QByteArray& bytes) {
+    return writeFile(path, bytesWriter(bytes));
 }
+
+QString cannotSave(const QString& path, const FileError& error) {
+    QString message =
+        QStringLiteral("Nie można zapisać pliku \"%1\"").arg(QDir::toNativeSeparators(path));
+    const std::string reason = error.reason();
+    if (!reason.empty()) message += QStringLiteral(": ") + QString::fromStdString(reason);
+    return message + u'.';
+}
+
+FileError refusalToReplace(const QString& path) {
+    return platform::refusalToReplace(platform::resolveLinks(local(path)));
+}
+
+QString replacedFile(const QString& path) {
+    return QString::fromStdString(platform::resolveLinks(local(path)));
+}
+
+OutputFiles::OutputFiles() = default;
 
 OutputFiles::~OutputFiles() {
     discard();
@@ -55,43 +87,24 @@ void OutputFiles::protect(const QString& path, const QString& reason) {
     if (!canonical.isEmpty()) protected_.emplace_back(canonical, reason);
 }
 
-std::optional<QString> OutputFiles::refusal(const QString& path) const {
+FileError OutputFiles::refusal(const QString& path) const {
     const QString canonical = QFileInfo(path).canonicalFilePath();
     for (const auto& [file, reason] : protected_)
-        if (!canonical.isEmpty() && canonical == file) return reason;
+        if (!canonical.isEmpty() && canonical == file)
+            return FileError::refused(reason.toStdString());
     return refusalToReplace(path);
 }
 
-std::optional<QString> OutputFiles::prepare(const QString& path,
-                                            const std::function<bool(QIODevice&)>& write) {
-    if (auto refused = refusal(path)) return refused;
-
-    const QString target = replacedFile(path);
-    const QString temporary = temporaryBeside(target);
-    if (temporary.isEmpty()) return QString();
-    // The temporary file itself appears whole or not at all, and reaches the disk before
-    // anything is replaced by it.
-    QSaveFile file(temporary);
-    if (!file.open(QIODevice::WriteOnly)) return QString();
-    if (!write(file)) {
-        file.cancelWriting();
-        file.commit();
-        return QString();
-    }
-    if (!file.commit()) return QString();
-    // The replaced file keeps its permissions; a new one gets the user's default ones.
-    // (Its owner's, group's and others' bits only: the flags of the user running the program
-    // would add rights the file never had.)
-    const QFileInfo old(target);
-    const QFileDevice::Permissions ownerGroupOther(0x7077);
-    if (old.exists()) QFile::setPermissions(temporary, old.permissions() & ownerGroupOther);
-    staged_.push_back({target, temporary});
-    return std::nullopt;
+FileError OutputFiles::prepare(const QString& path, const ContentWriter& write) {
+    if (FileError refused = refusal(path)) return refused;
+    auto file = std::make_unique<platform::FileReplacement>(local(path));
+    if (FileError error = fill(*file, write)) return error;
+    staged_.push_back({path, std::move(file)});
+    return {};
 }
 
-std::optional<QString> OutputFiles::prepare(const QString& path, const QByteArray& bytes) {
-    return prepare(path,
-                   [&bytes](QIODevice& device) { return device.write(bytes) == bytes.size(); });
+FileError OutputFiles::prepare(const QString& path, const QByteArray& bytes) {
+    return prepare(path, bytesWriter(bytes));
 }
 
 bool OutputFiles::makeFolder(const QString& path) {
@@ -106,24 +119,19 @@ bool OutputFiles::makeFolder(const QString& path) {
     return true;
 }
 
-std::optional<QString> OutputFiles::commit() {
-    std::optional<QString> failed;
-    for (const Staged& s : staged_) {
+std::optional<OutputFiles::Failure> OutputFiles::commit() {
+    std::optional<Failure> failed;
+    for (Staged& s : staged_) {
         if (failed) break;
-        if (!platform::replaceFile(s.temporary.toStdString(), s.target.toStdString()))
-            failed = s.target;
+        if (!s.file->commit()) failed = Failure{s.path, s.file->error()};
     }
-    // What was put in place is gone from the list's temporary names; the rest is removed.
-    for (const Staged& s : staged_)
-        if (QFileInfo(s.temporary).exists()) QFile::remove(s.temporary);
+    // The files not put in place are removed with their replacements.
     staged_.clear();
     madeFolders_.clear();
     return failed;
 }
 
 void OutputFiles::discard() {
-    for (const Staged& s : staged_)
-        QFile::remove(s.temporary);
     staged_.clear();
     for (const QString& folder : madeFolders_)
         QDir().rmdir(folder); // only when empty

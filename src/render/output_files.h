@@ -1,29 +1,55 @@
 #pragma once
-// Files a run writes, all or none: every file is first written whole to a temporary file
-// beside its target; the targets are replaced only when every one is ready. A target is only
-// ever a regular file its owner may write, or a name where nothing stands yet.
+// Every file the program writes goes through here, and so through platform::FileReplacement:
+// the content goes to a new file beside the target, which replaces the target only when it is
+// complete and on the disk. What may be replaced is a regular file its owner may write, or
+// nothing (a link counts as the file it points to); anything else is refused, and a failure
+// leaves the old file as it was. The error says why, for the message cannotSave makes.
+//
+// One file:
+//     if (const auto error = render::writeFile(path, bytes))
+//         show(render::cannotSave(path, error));
+//     render::writeFile(path, [&](QIODevice& file) { return image.save(&file, "PNG"); });
+// (QImage, QImageWriter, QPdfWriter and QTextStream write into the device handed over.)
+//
+// Several files at once (a batch run's picture, PDF and pages): prepare each among an
+// OutputFiles, then commit. Nothing is replaced until every one is ready, so a run that fails
+// before the commit changes nothing; the commit then replaces one file after another.
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
+
+#include "platform/platform.h"
 
 class QIODevice;
 
 namespace kretos::render {
 
-// Why the program may not replace what stands at `path`, as a Polish phrase to follow a
-// "cannot save" message ("to nie jest zwykły plik"); nullopt when nothing stands there or it
-// is a regular file its owner may write. A read-only file is refused even where the system
-// would let the user replace it (the administrator). A link counts as the file it points to.
-std::optional<QString> refusalToReplace(const QString& path);
+using platform::FileError;
+
+// Writes the content into the device; false when it could not.
+using ContentWriter = std::function<bool(QIODevice&)>;
+
+// Writes one file. Empty (false) on success, else why not.
+FileError writeFile(const QString& path, const QByteArray& bytes);
+FileError writeFile(const QString& path, const ContentWriter& write);
+
+// "Nie można zapisać pliku "PATH": REASON." (the path with the system's separators; without the
+// reason when none is known).
+QString cannotSave(const QString& path, const FileError& error = {});
+
+// Why the program may not replace what stands at `path`; empty when nothing stands there or it
+// is a regular file its owner may write (platform::refusalToReplace).
+FileError refusalToReplace(const QString& path);
 
 // The file a write to `path` replaces: the file a link points to, else `path` itself.
 QString replacedFile(const QString& path);
 
 class OutputFiles {
 public:
-    OutputFiles() = default;
+    OutputFiles();
     OutputFiles(const OutputFiles&) = delete;
     OutputFiles& operator=(const OutputFiles&) = delete;
     // Whatever was prepared and not put in place is removed.
@@ -34,18 +60,23 @@ public:
     void protect(const QString& path, const QString& reason);
 
     // Why `path` may not be replaced by an output: a protected file, or refusalToReplace.
-    std::optional<QString> refusal(const QString& path) const;
+    FileError refusal(const QString& path) const;
 
-    // Checks the target and writes the file's whole content to a temporary file beside it
-    // (`write` returns false when it could not). nullopt when ready, else a Polish reason:
-    // the refusal of the target, or empty when the writing failed.
-    std::optional<QString> prepare(const QString& path,
-                                   const std::function<bool(QIODevice&)>& write);
-    std::optional<QString> prepare(const QString& path, const QByteArray& bytes);
+    // Checks the target and writes the file's whole content to a new file beside it. Empty
+    // when ready, else why not.
+    FileError prepare(const QString& path, const ContentWriter& write);
+    FileError prepare(const QString& path, const QByteArray& bytes);
 
-    // Replaces every target with its prepared file, in the order prepared. The file that could
-    // not be put in place is returned (nullopt when all were); nothing is left prepared.
-    std::optional<QString> commit();
+    // A file that could not be put in place, and why.
+    struct Failure {
+        QString path;
+        FileError error;
+    };
+    // Replaces the targets with their prepared files, in the order prepared, and stops at the
+    // first that cannot be replaced: the files before it are replaced, it and the ones after
+    // it keep what they held (each target is the old file or the new one, never a mix).
+    // Returns that file (nullopt when all were replaced); nothing is left prepared.
+    std::optional<Failure> commit();
     // Makes the folder `path` with the folders above it that are missing; those made are
     // removed again (when still empty) unless the files are committed. False when it cannot.
     bool makeFolder(const QString& path);
@@ -57,8 +88,8 @@ public:
 
 private:
     struct Staged {
-        QString target; // the file replaced (a link's target resolved)
-        QString temporary;
+        QString path; // as given, for the message
+        std::unique_ptr<platform::FileReplacement> file;
     };
     std::vector<Staged> staged_;
     std::vector<QString> madeFolders_;                   // the deepest first

@@ -9,18 +9,13 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <cmath>
 
 namespace kretos::report {
 namespace {
 
-QString cannotWrite(const QString& path, const QString& reason = {}) {
-    QString message =
-        QStringLiteral("Nie można zapisać pliku \"%1\"").arg(QDir::toNativeSeparators(path));
-    if (!reason.isEmpty()) message += QStringLiteral(": ") + reason + u'.';
-    return message;
-}
+using render::cannotSave;
+using render::FileError;
 
 // A PDF begins with "%PDF-" within its first kilobyte; an empty file is taken as one.
 bool looksLikePdf(const QString& path) {
@@ -82,14 +77,14 @@ std::optional<QString> preparePdfFile(const ReportDocument& doc, const QString& 
                                       render::OutputFiles& files, const QString& title) {
     // An existing file other than a PDF (a project named by mistake, a letter) is never
     // replaced by a report; an empty file is, as a name made ready for it.
-    if (auto refused = files.refusal(path)) return cannotWrite(path, *refused);
+    if (FileError refused = files.refusal(path)) return cannotSave(path, refused);
     const QString existing = render::replacedFile(path);
     if (QFileInfo(existing).isFile() && !looksLikePdf(existing))
-        return cannotWrite(path, QStringLiteral("istniejący plik nie jest dokumentem PDF"));
+        return cannotSave(path, FileError::refused("istniejący plik nie jest dokumentem PDF"));
     // The whole PDF is made first; only then is anything written.
     const QByteArray bytes = pdfBytes(doc, title);
-    if (bytes.isEmpty()) return cannotWrite(path);
-    if (auto refused = files.prepare(path, bytes)) return cannotWrite(path, *refused);
+    if (bytes.isEmpty()) return cannotSave(path);
+    if (FileError error = files.prepare(path, bytes)) return cannotSave(path, error);
     return std::nullopt;
 }
 
@@ -97,7 +92,7 @@ std::optional<QString> writePdfFile(const ReportDocument& doc, const QString& pa
                                     const QString& title) {
     render::OutputFiles files;
     if (auto error = preparePdfFile(doc, path, files, title)) return error;
-    if (files.commit()) return cannotWrite(path);
+    if (auto failed = files.commit()) return cannotSave(path, failed->error);
     return std::nullopt;
 }
 
@@ -121,15 +116,15 @@ std::optional<QString> preparePngPages(const ReportDocument& doc, const QString&
                                        render::OutputFiles& files) {
     const QFileInfo folder(dir);
     if (folder.exists() && !folder.isDir())
-        return cannotWrite(dir, QStringLiteral("to nie jest folder"));
-    if (!files.makeFolder(dir)) return cannotWrite(dir);
+        return cannotSave(dir, FileError::refused("to nie jest folder"));
+    if (!files.makeFolder(dir)) return cannotSave(dir);
     for (int i = 0; i < doc.pageCount(); ++i) {
         const QString path = QDir(dir).filePath(pngPageName(i));
         const QImage image = renderPage(doc, i, dpi);
-        if (image.isNull()) return cannotWrite(path);
-        auto refused =
+        if (image.isNull()) return cannotSave(path);
+        FileError error =
             files.prepare(path, [&image](QIODevice& device) { return image.save(&device, "PNG"); });
-        if (refused) return cannotWrite(path, *refused);
+        if (error) return cannotSave(path, error);
     }
     return std::nullopt;
 }
@@ -154,7 +149,7 @@ int removeOtherPages(const QString& dir, int pageCount) {
 std::optional<QString> writePngPages(const ReportDocument& doc, const QString& dir, double dpi) {
     render::OutputFiles files;
     if (auto error = preparePngPages(doc, dir, dpi, files)) return error;
-    if (auto failed = files.commit()) return cannotWrite(*failed);
+    if (auto failed = files.commit()) return cannotSave(failed->path, failed->error);
     removeOtherPages(dir, doc.pageCount());
     return std::nullopt;
 }

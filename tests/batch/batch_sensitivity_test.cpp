@@ -3,6 +3,7 @@
 // code 1 for every bad range.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -109,6 +110,54 @@ TEST(BatchSensitivity, TextTableAfterTheFields) {
     for (const QString& l : lines)
         if (l.startsWith("LE_SilaCiagn\t")) printed = l.mid(13);
     EXPECT_TRUE(lines[at + 6].split('\t')[3].startsWith(printed + " kN"));
+}
+
+// --sensitivity-csv: the window's CSV of the run's table, numbers with --decimal's separator,
+// the forces those of the JSON's cells; refused without --sensitivity, and a target that may
+// not be replaced is exit 4 with the reason.
+TEST(BatchSensitivity, CsvAsTheWindowExportsIt) {
+    QTemporaryDir dir;
+    const BatchRun json = run({"--format", "json", "--sensitivity", kOption});
+    ASSERT_EQ(json.code, 0) << json.err.toStdString();
+    const QJsonArray cells = QJsonDocument::fromJson(json.out)
+                                 .object()["wrazliwosc"]
+                                 .toObject()["tabele"]
+                                 .toArray()[0]
+                                 .toObject()["komorki"]
+                                 .toArray();
+    for (const char* decimal : {",", "."}) {
+        SCOPED_TRACE(decimal);
+        const QString csv = dir.filePath(QStringLiteral("tabela%1.csv").arg(decimal));
+        const BatchRun r =
+            run({"--decimal", decimal, "--sensitivity", kOption, "--sensitivity-csv", csv});
+        ASSERT_EQ(r.code, 0) << r.err.toStdString();
+        QFile file(csv);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBFWspółczynnik tarcia rura-grunt [-];"));
+        const QStringList lines = QString::fromUtf8(bytes.mid(3)).split("\r\n");
+        ASSERT_EQ(lines.size(), 1 + 9 + 1); // the header, 3 x 3 cells, nothing after the last
+        EXPECT_TRUE(lines.last().isEmpty());
+        for (int i = 0; i < 9; ++i) {
+            const QStringList f = lines[1 + i].split(';');
+            ASSERT_EQ(f.size(), 10) << lines[1 + i].toStdString();
+            const QJsonObject cell = cells[i / 3].toArray()[i % 3].toObject();
+            QString tf = QString::number(cell["Tf"].toDouble(), 'f', 2);
+            QString row = QString::number(0.1 * (i / 3 + 1), 'f', 2);
+            if (*decimal == ',') tf.replace('.', ','), row.replace('.', ',');
+            EXPECT_EQ(f[0], row);
+            EXPECT_EQ(f[2], "nie");
+            EXPECT_EQ(f[3], tf);
+        }
+    }
+    const BatchRun alone = run({"--sensitivity-csv", dir.filePath("x.csv")});
+    EXPECT_EQ(alone.code, 1);
+    EXPECT_TRUE(alone.err.contains("--sensitivity-csv działa tylko z --sensitivity"));
+    const BatchRun folder = run({"--sensitivity", kOption, "--sensitivity-csv", dir.path()});
+    EXPECT_EQ(folder.code, 4);
+    EXPECT_TRUE(folder.err.contains("Nie można zapisać pliku \"" + dir.path() +
+                                    "\": to nie jest zwykły plik."))
+        << folder.err.toStdString();
 }
 
 TEST(BatchSensitivity, BadRangesEndWithAClearMessage) {

@@ -311,7 +311,7 @@ TEST_F(Batch, APictureThatCannotBeWrittenIsAFailureAndKeepsTheOldOne) {
     for (const auto& c : cases) {
         const BatchRun r = run({"--picture-width", "10000", "--profile-png", c.path}, {}, c.shell);
         EXPECT_EQ(r.code, 4) << c.name;
-        EXPECT_NE(r.err.find("Nie można zapisać pliku " + c.path), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("Nie można zapisać pliku \"" + c.path + "\""), std::string::npos) << r.err;
         EXPECT_EQ(r.fields.at("LE_SilaCiagn"), "49,16") << c.name; // the results are printed
     }
     struct stat st {};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/app.h"
+#include "case_names.h"
 #include "math/errors.h"
 #include "stress/allowable_bending.h"
 #include "test_support.h"
@@ -57,7 +58,11 @@ INSTANTIATE_TEST_SUITE_P(
         PipeCase{"40", "10", "5171", 0, "3440,22", "48,0", "1,2", "170,0"},
         // D exactly 400 and 700 use the 1400 rule
         PipeCase{"400", "3", "290", 0, "177,23", "480,0", "232,5", "354,2"},
-        PipeCase{"700", "5", "290", 0, "175,65", "840,0", "410,5", "819,9"}));
+        PipeCase{"700", "5", "290", 0, "175,65", "840,0", "410,5", "819,9"}),
+    kretos::testing::namedBy([](const PipeCase& c) {
+        return std::string(c.D) + " x " + c.GrS + " SMYS " + c.SMYS + " soil " +
+               std::to_string(c.soil);
+    }));
 
 TEST(AllowableBendingErrors, ZeroWallOrYieldFailsBeforeAnyResult) {
     for (const char* field : {"LE_GrS", "LE_SMYS"}) {

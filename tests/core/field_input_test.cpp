@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "app/events.h"
+#include "case_names.h"
 #include "input/field_input.h"
 #include "input/field_table.h"
 #include "math/errors.h"
@@ -111,7 +112,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ExitCase{"LE_TempEkspl", "2,5", "3"},
                       ExitCase{"LE_WspPoissona", "0,300", "0.300", true},
                       ExitCase{"LE_ZaglPrzesz", "", "0,0"},
-                      ExitCase{"LE_WprowOdlegPrzesz", "100", "100,0"}));
+                      ExitCase{"LE_WprowOdlegPrzesz", "100", "100,0"}),
+    kretos::testing::namedBy([](const ExitCase& c) {
+        return std::string(c.field) + " " + (*c.text ? c.text : "empty") +
+               (c.pointSettings ? " point" : "");
+    }));
 
 TEST(ExitStep, AnUnreadableTextStaysAndRaisesTheConversionError) {
     for (const char* text : {"-", "1-2", "1.234,5"}) {

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include "case_names.h"
 #include "input/number_format.h"
 #include "math/errors.h"
 #include "test_support.h"
@@ -62,7 +63,10 @@ INSTANTIATE_TEST_SUITE_P(
         // point settings: a comma is read in place of the point
         ParseCase{"0,300", true, 0.3, nullptr}, ParseCase{"12.5", true, 12.5, nullptr},
         ParseCase{"35,0", true, 35, nullptr},
-        ParseCase{"1,2,3", true, 0, "\"1.2.3\" is an invalid float"}));
+        ParseCase{"1,2,3", true, 0, "\"1.2.3\" is an invalid float"}),
+    kretos::testing::namedBy([](const ParseCase& c) {
+        return std::string(*c.text ? c.text : "empty") + (c.pointSettings ? " point" : " comma");
+    }));
 
 TEST(ParseNumber, AcceptsInfinityAndNotANumberInAnyCase) {
     EXPECT_EQ(parseNumber("Inf", kComma), HUGE_VAL);
@@ -99,7 +103,10 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{9.96, 1, "10,0"}, FormatCase{999.999, 2, "1000,00"}, FormatCase{0, 2, "0,00"},
         FormatCase{-0.4, 0, "0"}, FormatCase{1e-20, 3, "0,000"}, FormatCase{0.0005, 3, "0,001"},
         FormatCase{206000, 1, "206000,0"}, FormatCase{1e17, 0, "100000000000000000"},
-        FormatCase{-3.49451, 2, "-3,49"}));
+        FormatCase{-3.49451, 2, "-3,49"}),
+    kretos::testing::namedBy([](const FormatCase& c) {
+        return std::string(c.comma) + " " + std::to_string(c.decimals) + " decimals";
+    }));
 
 TEST(FormatNumber, NonFiniteValuesGetAWord) {
     EXPECT_EQ(formatNumber(HUGE_VAL, 1, kComma), "INF");

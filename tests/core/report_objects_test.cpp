@@ -5,6 +5,7 @@
 
 #include "app/app.h"
 #include "app/events.h"
+#include "case_names.h"
 #include "project/project_records.h"
 #include "project/project_writer.h"
 #include "report/report_objects.h"
@@ -58,7 +59,12 @@ TEST_P(ReportSections, ObjectsStandWhereTheRunningPositionPutsThem) {
         EXPECT_TRUE(names.insert(o.name).second) << o.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(AllCombinations, ReportSections, ::testing::ValuesIn(kSections));
+INSTANTIATE_TEST_SUITE_P(AllCombinations, ReportSections, ::testing::ValuesIn(kSections),
+                         kretos::testing::namedBy([](const SectionCase& c) {
+                             return std::string(c.dane ? "dane " : "") + (c.sila ? "sila " : "") +
+                                    (c.metodyka ? "metodyka" : "") +
+                                    (c.dane || c.sila || c.metodyka ? "" : "none");
+                         }));
 
 // The full report, object by object.
 struct ObjectRow {

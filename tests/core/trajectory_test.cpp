@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/app.h"
+#include "case_names.h"
 #include "math/errors.h"
 #include "test_support.h"
 #include "trajectory/trajectory.h"
@@ -74,11 +75,12 @@ TEST_P(AngleClamp, ExitAngleIsKeptBetween5And35) {
     EXPECT_EQ(app.w.UD_Traj_KatWy.position, GetParam().position);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AngleClamp,
-                         ::testing::Values(AngleCase{"40", "35,0", 70}, AngleCase{"3", "5,0", 10},
-                                           AngleCase{"4,9", "5,0", 10}, AngleCase{"35", "35", 70},
-                                           AngleCase{"5", "5", 10},
-                                           AngleCase{"12,25", "12,25", 24}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AngleClamp,
+    ::testing::Values(AngleCase{"40", "35,0", 70}, AngleCase{"3", "5,0", 10},
+                      AngleCase{"4,9", "5,0", 10}, AngleCase{"35", "35", 70},
+                      AngleCase{"5", "5", 10}, AngleCase{"12,25", "12,25", 24}),
+    kretos::testing::namedBy([](const AngleCase& c) { return std::string("typed ") + c.typed; }));
 
 TEST_F(Trajectory, DepthPositionsRoundHalvesToEven) {
     app.w.LE_Traj_Hwe.text = "12,25";
@@ -126,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{"150", "20", "290", "Długość odcinka DC mniejsza od zera!"},
         StatusCase{"150", "20", "100", "Długość odcinka DC mniejsza od zera!"},
         // BA deeper than C: negative radius, CB message, L3 grows
-        StatusCase{"250", "60", "200", "Promień odcinka CB mniejszy od minimalnego!"}));
+        StatusCase{"250", "60", "200", "Promień odcinka CB mniejszy od minimalnego!"}),
+    kretos::testing::namedBy([](const StatusCase& c) { return std::string(c.status); }));
 
 TEST_F(Trajectory, BaDeeperThanCGivesANegativeArc) {
     app.w.LE_prostyL1.text = "60";

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QRadioButton>
 
+#include "case_names.h"
 #include "window_fixture.h"
 
 namespace kretos::gui::testing {
@@ -41,10 +42,11 @@ TEST_P(ChosenRadiusTest, GoingToTheTrajectoryPageCopiesTheChosenRadius) {
     EXPECT_EQ(text("LE_Traj_MinR"), GetParam().radius);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rules, ChosenRadiusTest,
-                         ::testing::Values(RadiusCase{"RB_praktyki", "207,7"},
-                                           RadiusCase{"RB_Nzd", "82,0"},
-                                           RadiusCase{"RB_DCA", "264,6"}));
+INSTANTIATE_TEST_SUITE_P(
+    Rules, ChosenRadiusTest,
+    ::testing::Values(RadiusCase{"RB_praktyki", "207,7"}, RadiusCase{"RB_Nzd", "82,0"},
+                      RadiusCase{"RB_DCA", "264,6"}),
+    kretos::testing::namedBy([](const RadiusCase& c) { return std::string(c.radio); }));
 
 TEST_F(PipeAndStressTest, LeavingThePageBeforeComputingKeepsTheRadius) {
     click("LE_Dz");

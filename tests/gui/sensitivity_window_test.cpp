@@ -3,6 +3,7 @@
 // range fields take what the program's fields take, and it writes CSV and PNG safely.
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QFontMetrics>
 #include <QImage>
@@ -194,11 +195,26 @@ TEST_F(SensitivityWindowTest, WritesCsvAndPngThroughTheSafePath) {
     EXPECT_TRUE(whiteBand(0, 0, 24, image.height()));
     EXPECT_TRUE(whiteBand(image.width() - 24, 0, image.width(), image.height()));
 
-    // A folder is never written over; the user hears why.
+    // A folder is never written over, nor a read-only file; the user hears why.
     dialogs.nextFile = dir.path().toStdString();
     EXPECT_FALSE(sw->exportCsv());
     ASSERT_FALSE(dialogs.messages.empty());
-    EXPECT_EQ(dialogs.messages.back(), "Nie można zapisać pliku " + dir.path().toStdString());
+    EXPECT_EQ(dialogs.messages.back(), "Nie można zapisać pliku \"" +
+                                           QDir::toNativeSeparators(dir.path()).toStdString() +
+                                           "\": to nie jest zwykły plik.");
+    ASSERT_TRUE(QFile::setPermissions(png, QFileDevice::ReadOwner));
+    const QByteArray chart = [&] {
+        QFile f(png);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    dialogs.nextFile = png.toStdString();
+    EXPECT_FALSE(sw->savePng());
+    EXPECT_EQ(dialogs.messages.back(), "Nie można zapisać pliku \"" +
+                                           QDir::toNativeSeparators(png).toStdString() +
+                                           "\": plik jest tylko do odczytu.");
+    QFile kept(png);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), chart);
     // Cancelled: nothing written, nothing said.
     const size_t said = dialogs.messages.size();
     EXPECT_FALSE(sw->savePng());

@@ -216,7 +216,7 @@ TEST_F(BatchOutputs, OnlyARegularWritableFileOrNothingIsEverReplaced) {
          },
          {"--report", "old.pdf", "--profile-png", "profil.png"},
          4,
-         "Nie można zapisać pliku profil.png: to nie jest zwykły plik.",
+         "Nie można zapisać pliku \"profil.png\": to nie jest zwykły plik.",
          {"old.pdf", "profil.png"}},
         {"the report cannot be made",
          [](auto& t) {

@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "case_names.h"
 #include "report_expressions.h"
 
 namespace kretos::report {
@@ -41,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
         ExpressionCase{"Strona [PAGE#] z [TOTALPAGES#]", 0, 0, "Strona [PAGE#] z [TOTALPAGES#]"},
         ExpressionCase{"[a [D]] [", 0, 0, "[a 508,0] ["},
         ExpressionCase{"no ] closing [ here", 0, 0, "no ] closing [ here"},
-        ExpressionCase{"[]", 0, 0, "[]"}));
+        ExpressionCase{"[]", 0, 0, "[]"}),
+    kretos::testing::namedBy([](const ExpressionCase& c) { return std::string(c.text); }));
 
 TEST(ExpressionsOff, NoDelimitersPrintsAsWritten) {
     const VariableLookup all = [](const QString&) { return std::optional<QString>("X"); };

@@ -12,6 +12,7 @@
 #include "app/app.h"
 #include "app/picture_layout.h"
 #include "batch_run.h"
+#include "case_names.h"
 #include "report_fixture.h"
 #include "report_generation.h"
 
@@ -89,11 +90,12 @@ TEST_P(PagesGolden, PagesAreThoseRecordedBeforeTheProfileSection) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(StartStates, PagesGolden,
-                         ::testing::Values(GoldenCase{"all_sections.txt", true, true, true, 0},
-                                           GoldenCase{"input_and_results_ciek.txt", false, true,
-                                                      false, 2},
-                                           GoldenCase{"no_sections.txt", false, false, false, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    StartStates, PagesGolden,
+    ::testing::Values(GoldenCase{"all_sections.txt", true, true, true, 0},
+                      GoldenCase{"input_and_results_ciek.txt", false, true, false, 2},
+                      GoldenCase{"no_sections.txt", false, false, false, 0}),
+    kretos::testing::namedBy([](const GoldenCase& c) { return std::string(c.file); }));
 
 } // namespace
 } // namespace kretos::report

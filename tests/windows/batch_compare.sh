@@ -3,12 +3,15 @@
 # (the worked examples and projects made to break things) both print byte for byte the same text
 # and JSON, the same messages and the same exit code; both write reports with the same text and
 # DXF drawings with the same bytes.
-# Usage: batch_compare.sh <Linux kretos-batch> <Windows kretos-batch.exe> <work folder>
+# With a fourth argument, the program that holds a file as a PDF viewer does
+# (kretos_hold_file.exe): a report onto a PDF held open fails with the reason, the old PDF kept.
+# Usage: batch_compare.sh <Linux kretos-batch> <Windows kretos-batch.exe> <work folder> [hold]
 # Needs WINEPREFIX (with the program installed) and a running wineserver.
 set -euo pipefail
 linux=$(realpath "${1:?Linux kretos-batch}")
 windows=${2:?Windows kretos-batch.exe}
 work=${3:?work folder}
+hold=${4:+$(realpath "$4")}
 here=$(cd "$(dirname "$0")" && pwd)
 corpus=$here/../../fuzz/corpus
 rm -rf "$work"
@@ -138,3 +141,27 @@ for k in 1 10; do
   fi
   echo "same: DXF drawing at exaggeration $k ($(wc -c < linux/profil-$k.dxf) bytes)"
 done
+
+# A PDF that a viewer holds open without sharing it: after trying again for a moment the run
+# fails with exit 4 and a message naming the cause, and the old PDF keeps its bytes.
+if [ -n "$hold" ]; then
+  printf '%%PDF-1.4\n%% an older report\n%%%%EOF\n' > otwarty.pdf
+  cp otwarty.pdf otwarty.przed
+  rm -f hold.in && mkfifo hold.in
+  wine "$hold" otwarty.pdf 60 < hold.in > hold.out 2>&1 &
+  holder=$!
+  exec 7> hold.in # the holder lets go when this closes
+  for _ in $(seq 150); do grep -q held hold.out && break; sleep 0.2; done
+  grep -q held hold.out || { echo "FAIL: the PDF could not be held: $(cat hold.out)" >&2; exit 1; }
+  code=0
+  "${polish[@]}" wine "$windows" --report otwarty.pdf rich.krt > held.out 2> held.err </dev/null \
+    || code=$?
+  exec 7>&-
+  wait "$holder" || true
+  expected='Nie można zapisać pliku "otwarty.pdf": plik jest otwarty w innym programie.'
+  [ "$code" = 4 ] || { echo "FAIL: a held PDF: exit $code, not 4" >&2; cat held.err >&2; exit 1; }
+  grep -qxF "$expected" held.err || { echo "FAIL: a held PDF: the message lacks the cause" >&2; cat held.err >&2; exit 1; }
+  cmp -s otwarty.pdf otwarty.przed || { echo "FAIL: the held PDF was changed" >&2; exit 1; }
+  ls -a | grep -q '^\.kretos-' && { echo "FAIL: a temporary file was left beside the held PDF" >&2; exit 1; }
+  echo "held PDF: exit 4, \"$expected\", the old PDF intact"
+fi

@@ -28,7 +28,7 @@ cmake --build "$host" --target kretos_help kretos_report_pictures kretos_icons
 
 # The cross build, with Qt's own wrapper around the toolchain.
 "$KRETOS_QT_MINGW/bin/qt-cmake" -S . -B "$out/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DKRETOS_WERROR=ON -DKRETOS_HOST_BUILD_DIR="$host" -DCMAKE_CROSSCOMPILING_EMULATOR=wine \
+  -DKRETOS_WERROR=ON -DKRETOS_HOST_BUILD_DIR="$host" -DCMAKE_CROSSCOMPILING_EMULATOR="$top/tools/windows/wine_run.sh" \
   -DKRETOS_DXFLIB_DIR="$KRETOS_DXFLIB_MINGW" \
   > "$out.configure.log" 2>&1 || { cat "$out.configure.log"; exit 1; }
 rm -f "$out.configure.log"

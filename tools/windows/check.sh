@@ -43,13 +43,24 @@ wineserver -p
 trap 'wineserver -k 2>/dev/null || true' EXIT
 wineboot -i </dev/null >/dev/null 2>&1
 wine wineboot </dev/null >/dev/null 2>&1
+settle_wine_prefix
 
 step "Core tests under Wine"
-# A test is run again (at most three times) only when it fails: Wine now and then fails to
-# start a program when two start at once; a real failure fails every time.
+# Every test program runs through tools/windows/wine_run.sh, which starts a program again only
+# when Wine did not start it at all (no output), and says so; a test that ran and failed fails
+# the run. The retries of the run are listed at the end.
 gcc_dir=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
+export KRETOS_WINE_RETRY_LOG=$out/wine-retries.log
+: > "$KRETOS_WINE_RETRY_LOG"
+# The first start of a program in the prefix is made alone (the test list), then two at a time.
 WINEPATH="Z:${gcc_dir//\//\\};Z:\\usr\\x86_64-w64-mingw32\\lib" \
-  ctest --test-dir "$out/build" --output-on-failure -j2 --repeat until-pass:3
+  ctest --test-dir "$out/build" --output-on-failure -j2
+if [ -s "$KRETOS_WINE_RETRY_LOG" ]; then
+  echo "Wine did not start these programs at the first try (started again):"
+  cat "$KRETOS_WINE_RETRY_LOG"
+else
+  echo "Wine started every test program at the first try."
+fi
 
 step "Setup program"
 setup=$(ls "$out"/kretos-*-win64-setup.exe)
@@ -73,7 +84,7 @@ echo "installed: $(du -sh "$installed" | cut -f1) in C:\\Program Files\\KRETOS"
 
 step "kretos-batch.exe against the Linux build"
 bash tests/windows/batch_compare.sh "$linux_batch" "C:\\Program Files\\KRETOS\\kretos-batch.exe" \
-  "$out/batch-compare"
+  "$out/batch-compare" "$out/build/tests/core/kretos_hold_file.exe"
 
 step "The window under Xvfb"
 bash tests/windows/window_test.sh "C:\\Program Files\\KRETOS\\kretos.exe" "$out/window-test" \

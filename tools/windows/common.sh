@@ -34,3 +34,28 @@ install_windows_deps() {
     as_root locale-gen >/dev/null
   fi
 }
+
+# Process ids of the programs of the Wine prefix $WINEPREFIX whose command line matches the
+# pattern (an extended regular expression); programs of other prefixes on the machine are told
+# apart by the prefix in their environment.
+wine_prefix_processes() { # <pattern>
+  local pid
+  for pid in $(pgrep -f "$1" || true); do
+    tr '\0' '\n' < "/proc/$pid/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX" \
+      && echo "$pid"
+  done
+  return 0
+}
+
+# wineboot returns while programs it started still set up the prefix (the menu builder, .inf
+# installs through rundll32). A test program started then, two at once, may not start at all;
+# so the checks wait until they have ended (at most two minutes). `wineserver -w` cannot be
+# used: it would wait for ever on the persistent server the checks keep.
+settle_wine_prefix() {
+  local _
+  for _ in $(seq 240); do
+    [ -n "$(wine_prefix_processes 'winemenubuilder|rundll32|wineboot')" ] || return 0
+    sleep 0.5
+  done
+  echo "warning: the Wine prefix is still being set up after two minutes" >&2
+}

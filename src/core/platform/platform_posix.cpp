@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 
 namespace kretos::platform {
 namespace {
@@ -36,11 +37,26 @@ PathKind pathKind(const std::string& path) {
     return S_ISREG(st.st_mode) ? PathKind::RegularFile : PathKind::Other;
 }
 
-bool mayReplace(const std::string& path) {
+FileError lastSystemError() {
+    const int code = errno;
+    return {FileError::Cause::System, code, std::strerror(code)};
+}
+
+FileError refusalToReplace(const std::string& path) {
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return errno == ENOENT;
-    if (!S_ISREG(st.st_mode)) return false;
-    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 && ::access(path.c_str(), W_OK) == 0;
+    if (::stat(path.c_str(), &st) != 0) {
+        // Nothing stands there (a link to nothing is no file to replace).
+        if (errno == ENOENT) {
+            struct stat link {};
+            if (::lstat(path.c_str(), &link) == 0) return {FileError::Cause::NotRegularFile};
+            return {};
+        }
+        return lastSystemError();
+    }
+    if (!S_ISREG(st.st_mode)) return {FileError::Cause::NotRegularFile};
+    if ((st.st_mode & S_IWUSR) == 0) return {FileError::Cause::ReadOnly};
+    if (::access(path.c_str(), W_OK) != 0) return lastSystemError();
+    return {};
 }
 
 std::string resolveLinks(const std::string& path) {
@@ -58,11 +74,22 @@ FileRead readRegularFile(const std::string& path, std::size_t maxBytes) {
     // Looked at before opening, and again on what was opened in case the name was replaced in
     // between.
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return result;
+    if (::stat(path.c_str(), &st) != 0) {
+        result.error = lastSystemError();
+        return result;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        result.error = {FileError::Cause::NotRegularFile};
+        return result;
+    }
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) return result;
+    if (fd < 0) {
+        result.error = lastSystemError();
+        return result;
+    }
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
+        result.error = {FileError::Cause::NotRegularFile};
         return result;
     }
     result.opened = true;
@@ -71,80 +98,92 @@ FileRead readRegularFile(const std::string& path, std::size_t maxBytes) {
     for (;;) {
         const ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) ok = false;
+        if (n < 0) {
+            result.error = lastSystemError();
+            ok = false;
+        }
         if (n <= 0) break;
         result.bytes.append(buf, static_cast<std::size_t>(n));
         if (result.bytes.size() > maxBytes) {
+            result.error = FileError::refused("plik jest za duży");
             ok = false;
             break;
         }
     }
-    result.complete = (::close(fd) == 0) && ok;
+    if (::close(fd) != 0 && ok) {
+        result.error = lastSystemError();
+        ok = false;
+    }
+    result.complete = ok;
     return result;
 }
 
-FileReplacement::FileReplacement(const std::string& target) : target_(target) {
+FileReplacement::FileReplacement(const std::string& path) : target_(resolveLinks(path)) {
+    if (FileError refused = refusalToReplace(target_)) {
+        error_ = std::move(refused);
+        return;
+    }
     // Its name is short whatever the target's, so a target name near the system's limit can
-    // still be saved.
+    // still be saved; hidden, and never one of the names the program gives its files.
     static unsigned counter = 0;
-    const std::string dir = folderOf(target);
+    const std::string dir = folderOf(target_);
     for (int attempt = 0; attempt < 100; ++attempt) {
         temporary_ = dir + "/.kretos-" + std::to_string(::getpid()) + "-" +
                      std::to_string(++counter) + ".tmp";
         const int fd = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
             handle_ = fd;
-            break;
+            return;
         }
         if (errno != EEXIST) break;
     }
-    if (handle_ == kNoHandle) return;
-    struct stat st {};
-    if (::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode))
-        ::fchmod(static_cast<int>(handle_), st.st_mode & 07777);
-}
-
-FileReplacement::~FileReplacement() {
-    discard();
+    fail(lastSystemError());
+    temporary_.clear();
 }
 
 bool FileReplacement::write(std::string_view bytes) {
-    if (handle_ == kNoHandle) return false;
+    if (handle_ == kNoHandle) return fail({FileError::Cause::Unknown});
     while (!bytes.empty()) {
         const ssize_t n = ::write(static_cast<int>(handle_), bytes.data(), bytes.size());
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
+        if (n < 0) return fail(lastSystemError());
+        if (n == 0) return fail({FileError::Cause::System, ENOSPC, std::strerror(ENOSPC)});
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }
     return true;
 }
 
 bool FileReplacement::flush() {
-    return handle_ != kNoHandle && ::fsync(static_cast<int>(handle_)) == 0;
+    if (handle_ == kNoHandle) return fail({FileError::Cause::Unknown});
+    return ::fsync(static_cast<int>(handle_)) == 0 || fail(lastSystemError());
 }
 
-bool FileReplacement::commit() {
-    if (handle_ == kNoHandle) return false;
+bool FileReplacement::finish() {
+    if (finished_) return true;
+    if (!flush()) return false;
     const bool closed = ::close(static_cast<int>(handle_)) == 0;
     handle_ = kNoHandle;
-    if (!closed || !replaceFile(temporary_, target_)) {
-        ::unlink(temporary_.c_str());
-        temporary_.clear();
-        return false;
-    }
-    temporary_.clear();
+    if (!closed) return fail(lastSystemError());
+    finished_ = true;
     return true;
 }
 
-bool replaceFile(const std::string& replacement, const std::string& target) {
-    if (::rename(replacement.c_str(), target.c_str()) != 0) return false;
+FileError replaceFile(const std::string& replacement, const std::string& target) {
+    // The replaced file's permissions (its owner's, group's and others' bits) go to the new one;
+    // a new file keeps the user's default ones.
+    struct stat st {};
+    if (::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+        ::chmod(replacement.c_str(), st.st_mode & 07777) != 0)
+        return lastSystemError();
+    if (::rename(replacement.c_str(), target.c_str()) != 0) return lastSystemError();
     syncFolder(target);
-    return true;
+    return {};
 }
 
 void FileReplacement::discard() {
     if (handle_ != kNoHandle) ::close(static_cast<int>(handle_));
     handle_ = kNoHandle;
+    finished_ = false;
     if (!temporary_.empty()) ::unlink(temporary_.c_str());
     temporary_.clear();
 }

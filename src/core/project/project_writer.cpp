@@ -92,19 +92,20 @@ std::string projectText(const ProjectData& data) {
     return sink.text;
 }
 
-SaveResult saveProjectFile(const App& app, const std::string& path, const SinkWrapper& wrap) {
-    // Saving through a link replaces the file it points to, not the link.
-    const std::string target = platform::resolveLinks(path);
+SaveResult saveProjectFile(const App& app, const std::string& path, const SinkWrapper& wrap,
+                           platform::FileError* why) {
     const ProjectData data = collectProject(app);
-
-    if (!platform::mayReplace(target)) return SaveResult::NotCreated;
-    platform::FileReplacement file(target);
-    if (!file.created()) return SaveResult::NotCreated;
-
+    // Saving through a link replaces the file it points to, not the link.
+    platform::FileReplacement file(path);
+    if (!file.created()) {
+        if (why) *why = file.error();
+        return SaveResult::NotCreated;
+    }
     FileSink fileSink(file);
     std::unique_ptr<ByteSink> wrapped = wrap ? wrap(fileSink) : nullptr;
     ByteSink& sink = wrapped ? *wrapped : fileSink;
     if (!(writeProject(data, sink) && sink.flush() && file.commit())) {
+        if (why) *why = file.error() ? file.error() : platform::FileError::Cause::Unknown;
         file.discard();
         return SaveResult::WriteFailed;
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/platform.h"
 #include "project/project_records.h"
 
 namespace kretos {
@@ -36,10 +37,11 @@ enum class SaveResult {
 // returns the sink the writer writes to.
 using SinkWrapper = std::function<std::unique_ptr<ByteSink>(ByteSink& file)>;
 
-// Saves the project to path. The records go to a new file in the same folder, which replaces
-// the old file only when everything has been written and flushed; a failure leaves the old
-// file as it was and removes the new one.
+// Saves the project to path through platform::FileReplacement: the records go to a new file in
+// the same folder, which replaces the old file only when everything has been written and
+// flushed; a failure leaves the old file as it was, removes the new one and, when `why` is
+// given, says there why.
 SaveResult saveProjectFile(const App& app, const std::string& path,
-                           const SinkWrapper& wrap = nullptr);
+                           const SinkWrapper& wrap = nullptr, platform::FileError* why = nullptr);
 
 } // namespace kretos

@@ -1,0 +1,55 @@
+// What every system shares: a failure in words, and the steps of FileReplacement built on
+// the system's own.
+#include "platform/platform.h"
+
+namespace kretos::platform {
+
+std::string FileError::reason() const {
+    switch (cause) {
+    case Cause::None:
+    case Cause::Unknown:
+        return {};
+    case Cause::NotRegularFile:
+        return "to nie jest zwykły plik";
+    case Cause::ReadOnly:
+        return "plik jest tylko do odczytu";
+    case Cause::InUse:
+        return "plik jest otwarty w innym programie";
+    case Cause::Refused:
+    case Cause::System:
+        break;
+    }
+    // The system's words end in a full stop, a line end or blanks; the message adds its own.
+    std::string words = text;
+    while (!words.empty() && (words.back() == '.' || words.back() == '\n' || words.back() == '\r' ||
+                              words.back() == ' '))
+        words.pop_back();
+    if (words.empty() && cause == Cause::System) return "błąd systemu " + std::to_string(code);
+    return words;
+}
+
+FileReplacement::~FileReplacement() {
+    discard();
+}
+
+bool FileReplacement::fail(FileError error) {
+    if (!error_) error_ = std::move(error);
+    return false;
+}
+
+bool FileReplacement::commit() {
+    if (error_ || !finish()) {
+        discard();
+        return false;
+    }
+    if (FileError failed = replaceFile(temporary_, target_)) {
+        fail(std::move(failed));
+        discard();
+        return false;
+    }
+    temporary_.clear();
+    finished_ = false;
+    return true;
+}
+
+} // namespace kretos::platform
