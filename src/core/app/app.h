@@ -11,6 +11,7 @@
 #include "input/number_format.h"
 #include "math/checked.h"
 #include "sensitivity/sensitivity.h"
+#include "site/site_data.h"
 #include "trajectory/obstacles.h"
 
 namespace kretos {
@@ -27,6 +28,9 @@ struct App {
     Dialogs* dialogs;
     // The ranges of the sensitivity analysis: kept while the program runs, never in a project.
     SensitivitySettings sensitivity;
+    // The crossing's site (ground, water, required cover): optional project data, saved in the
+    // project file's "teren" block and replaced by opening a project.
+    SiteProfile site;
     bool firstActivationDone = false;
     // What PageControl1's tabs and frame take from its size (design: 977 x 600 gives pages of
     // 969 x 571). The gui replaces it with what its own tab widget takes.
