@@ -9,6 +9,7 @@ namespace kretos {
 struct App;
 struct ReportVariables;
 struct SensitivityResult;
+struct PilotResult;
 } // namespace kretos
 
 namespace kretos::batch {
@@ -28,6 +29,9 @@ struct RunSummary {
     const App* app = nullptr;          // the window's fields; none when nothing was computed
     std::optional<ReportMade> report;
     const SensitivityResult* sensitivity = nullptr; // --sensitivity's table, when asked for
+    // --pilot-plan and --pilot-survey: the plan and the check, each when asked for.
+    const PilotResult* pilot = nullptr;
+    bool pilotPlan = false, pilotCheck = false;
 };
 
 // The report's variables with the texts their expressions stand for, the heading left out.

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "batch_pilot.h"
 #include "sensitivity/sensitivity.h"
 
 namespace kretos::batch {
@@ -43,6 +44,8 @@ struct Options {
     std::optional<int> reportPicture; // 0 "Teren płaski", 1 "Nasyp", 2 "Przeszkoda wodna"
     // --sensitivity: the table printed after the fields and the report's ranges.
     std::optional<SensitivitySettings> sensitivity;
+    // --pilot-plan, --rod-length, --pilot-survey, --pilot-tolerance.
+    PilotOptions pilot;
     bool wantsReport() const { return !reportPdf.empty() || !reportPngDir.empty(); }
 };
 
@@ -50,6 +53,12 @@ struct ParsedCommandLine {
     Options options;
     std::string error; // a Polish message for a bad command line; empty when it is good
 };
+
+// The value of the option "--name=value" or "--name value" at args[i] (moving i past it);
+// nullopt when args[i] is not that option, a message in `error` when its value is missing.
+std::optional<std::string_view> optionValue(std::string_view name,
+                                            const std::vector<std::string_view>& args, size_t& i,
+                                            std::string& error);
 
 ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& args);
 

@@ -10,8 +10,10 @@
 
 #include "app/app.h"
 #include "batch_options.h"
+#include "batch_pilot.h"
 #include "batch_run.h"
 #include "batch_sensitivity.h"
+#include "pilot/pilot.h"
 #include "platform/platform.h"
 #include "project/project_reader.h"
 #include "trajectory/profile_drawing.h"
@@ -96,6 +98,9 @@ public:
         if (json_) {
             RunSummary run{code, std::move(reason), messages_, app, std::move(report)};
             run.sensitivity = sensitivity;
+            run.pilot = pilot;
+            run.pilotPlan = pilotPlan;
+            run.pilotCheck = pilotCheck;
             std::cout << runJson(run);
             std::cout.flush();
             // The object could not be written whole: the caller must not take a cut one.
@@ -113,6 +118,8 @@ public:
     std::optional<ReportMade> report; // what the report step made, for the JSON object
 #endif
     const SensitivityResult* sensitivity = nullptr; // --sensitivity's table
+    const PilotResult* pilot = nullptr;             // --pilot-plan and --pilot-survey
+    bool pilotPlan = false, pilotCheck = false;
 
 private:
     bool json_;
@@ -206,6 +213,19 @@ int main(int argc, char** argv) {
     app.g.PlikProjektu = options.project;
     if (options.sensitivity) app.sensitivity = *options.sensitivity;
     const std::optional<std::string> error = computeEverything(app, project.get());
+    // The pilot hole from the state the run ended in, with the options' rod, tolerance and
+    // survey in place of the project's.
+    std::optional<PilotResult> pilot;
+    if (options.pilot.wanted()) {
+        if (const std::string bad = applyPilotOptions(app, options.pilot); !bad.empty()) {
+            out.message("kretos-batch: " + bad);
+            return out.finish(ExitUsage, bad);
+        }
+        pilot = computePilot(app);
+        out.pilot = &*pilot;
+        out.pilotPlan = options.pilot.plan;
+        out.pilotCheck = !options.pilot.survey.empty();
+    }
     // The table from the state the run ended in; a stopped run's cells say so.
     std::optional<SensitivityResult> sensitivity;
     if (options.sensitivity) {
@@ -216,6 +236,7 @@ int main(int argc, char** argv) {
     if (!out.json()) {
         printFields(app, std::cout);
         if (sensitivity) printSensitivity(*sensitivity, app.fmt, std::cout);
+        if (pilot) printPilot(*pilot, options.pilot, app.fmt, std::cout);
     }
     int code = error ? ExitComputation : ExitDone;
     std::optional<std::string> reason = error;

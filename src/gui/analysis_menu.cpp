@@ -5,6 +5,7 @@
 #include <QMenu>
 
 #include "main_window.h"
+#include "pilot_window.h"
 #include "sensitivity_window.h"
 
 namespace kretos::gui {
@@ -15,11 +16,40 @@ QMenu* MainWindow::buildAnalysisMenu() {
     QAction* sensitivity = menu->addAction(QStringLiteral("Analiza wrażliwości..."));
     sensitivity->setObjectName(QStringLiteral("A_AnalizaWrazliwosci"));
     connect(sensitivity, &QAction::triggered, this, &MainWindow::openSensitivityWindow);
+    QAction* pilot = menu->addAction(QStringLiteral("Pilot: plan i kontrola..."));
+    pilot->setObjectName(QStringLiteral("A_PilotPlanKontrola"));
+    connect(pilot, &QAction::triggered, this, &MainWindow::openPilotWindow);
     return menu;
 }
 
 SensitivityWindow* MainWindow::sensitivityWindow() const {
     return sensitivity_;
+}
+
+PilotWindow* MainWindow::pilotWindow() const {
+    return pilot_;
+}
+
+void MainWindow::pilotDataEdited() {
+    // Nothing to mark yet: the window keeps no unsaved-changes state of its own so far.
+}
+
+void MainWindow::openPilotWindow() {
+    if (!pilot_) {
+        pilot_ = new PilotWindow(
+            app_, [this](WindowState& w) { currentInputs(w); }, [this] { pilotDataEdited(); },
+            this);
+        pilot_->setAttribute(Qt::WA_DeleteOnClose);
+        // The plan follows every keystroke in a field and every choice of the window.
+        for (QLineEdit* e : findChildren<QLineEdit*>())
+            connect(e, &QLineEdit::textChanged, pilot_.data(), &PilotWindow::scheduleUpdate);
+        for (QComboBox* b : findChildren<QComboBox*>())
+            connect(b, &QComboBox::currentIndexChanged, pilot_.data(),
+                    &PilotWindow::scheduleUpdate);
+    }
+    pilot_->show();
+    pilot_->raise();
+    pilot_->activateWindow();
 }
 
 void MainWindow::currentInputs(WindowState& w) const {

@@ -22,6 +22,7 @@ namespace kretos::gui {
 
 class ErrorBox;
 class PageControl;
+class PilotWindow;
 class SensitivityWindow;
 class WidgetSync;
 
@@ -59,6 +60,13 @@ public:
     // "Analizy" -> "Analiza wrażliwości...": the analysis window, non-modal, one at a time.
     void openSensitivityWindow();
     SensitivityWindow* sensitivityWindow() const;
+    // "Analizy" -> "Pilot: plan i kontrola...": the pilot hole's window, non-modal, one at a
+    // time.
+    void openPilotWindow();
+    PilotWindow* pilotWindow() const;
+    // The user changed the pilot hole's data (rod length, tolerance, survey), which the project
+    // file stores: the project has changes to save.
+    void pilotDataEdited();
 
     // Runs one event: widgets into the state, the handler, the state back into the widgets.
     // An error that escapes the handler ends the user's action that raised it: the error box
@@ -104,6 +112,7 @@ private:
     QMenu* helpMenu_ = nullptr;
     QPointer<ReportPreview> preview_;
     QPointer<SensitivityWindow> sensitivity_;
+    QPointer<PilotWindow> pilot_;
     std::unique_ptr<WidgetSync> sync_;
     bool inEvent_ = false;
     bool errorPending_ = false;       // an error box is due: the current action is abandoned

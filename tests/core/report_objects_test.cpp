@@ -206,10 +206,10 @@ TEST(ReportPrecondition, NeedsAllowableBendingAndInstallationStresses) {
 TEST(ReportPanel, StartsHiddenWithItsDesign) {
     const WindowState w;
     EXPECT_FALSE(w.P_SkladRaport.visible);
-    // The design's 272 x 329 with a row of 24 px for "Profil przewiertu i siły" and one for
-    // "Analiza wrażliwości".
+    // The design's 272 x 329 with a row of 24 px for "Profil przewiertu i siły", one for
+    // "Analiza wrażliwości" and one each for "Plan pilota" and "Kontrola pilota".
     EXPECT_EQ(w.P_SkladRaport.geometry.width, 272);
-    EXPECT_EQ(w.P_SkladRaport.geometry.height, 377);
+    EXPECT_EQ(w.P_SkladRaport.geometry.height, 425);
     EXPECT_TRUE(w.RB_TerenPlaski.checked);
     EXPECT_FALSE(w.RB_Nasyp.checked);
     EXPECT_FALSE(w.RB_CiekWodny.checked);
@@ -234,12 +234,18 @@ TEST(ReportPanel, StartsHiddenWithItsDesign) {
     EXPECT_EQ((std::array{a.left, a.top, a.width, a.height}), (std::array{28, 106, 150, 20}));
     EXPECT_EQ(w.CB_AnalizaWrazliwosci.text, "Analiza wrażliwości");
     EXPECT_FALSE(w.CB_AnalizaWrazliwosci.checked);
+    // The pilot hole's two sections below that, unchecked.
+    const Geometry pp = w.CB_PlanPilota.geometry, kp = w.CB_KontrolaPilota.geometry;
+    EXPECT_EQ((std::array{pp.left, pp.top, kp.left, kp.top}), (std::array{28, 130, 28, 154}));
+    EXPECT_EQ(w.CB_PlanPilota.text, "Plan pilota");
+    EXPECT_EQ(w.CB_KontrolaPilota.text, "Kontrola pilota");
+    EXPECT_FALSE(w.CB_PlanPilota.checked || w.CB_KontrolaPilota.checked);
     const Geometry box = w.GB_SkladoweRaportu.geometry;
     EXPECT_EQ((std::array{box.left, box.top, box.width, box.height}),
-              (std::array{34, 158, 200, 153}));
+              (std::array{34, 158, 200, 201}));
     EXPECT_EQ(w.GB_WybierzRysunek.geometry.height, 105);
-    EXPECT_EQ(w.B_ZatwierdzSkladRap.geometry.top, 334);
-    EXPECT_EQ(w.B_GenerRaport.geometry.top, 334);
+    EXPECT_EQ(w.B_ZatwierdzSkladRap.geometry.top, 382);
+    EXPECT_EQ(w.B_GenerRaport.geometry.top, 382);
     EXPECT_EQ(w.B_GenerRaport.geometry.left, 150);
 }
 
@@ -247,10 +253,10 @@ TEST(ReportPanel, CentresOnTheFirstPageWithHalvesToEven) {
     struct Case {
         int pageWidth, pageHeight, left, top;
     } cases[] = {
-        {969, 571, 348, 97},                        // 348.5 -> 348
-        {971, 573, 350, 98},                        // 349.5 -> 350
-        {970, 572, 349, 98},                        // 97.5 -> 98
-        {272, 377, 0, 0},    {100, 100, -86, -138}, // -138.5 -> -138
+        {969, 571, 348, 73},                        // 348.5 -> 348
+        {971, 573, 350, 74},                        // 349.5 -> 350
+        {970, 572, 349, 74},                        // 73.5 -> 74
+        {272, 425, 0, 0},    {100, 100, -86, -162}, // -162.5 -> -162
     };
     for (const Case& c : cases) {
         App app;

@@ -186,9 +186,9 @@ TEST_F(ReportWindowTest, ThePanelOpensCentredOnTheFirstPageAndGeneratesWithItsCh
     // Halves to even, from the page's size and not the window's.
     auto half = [](double v) { return static_cast<int>(std::nearbyint(v)); };
     EXPECT_EQ(panel->x(), half(page->width() * 0.5 - 272 * 0.5));
-    // The design's 329 and the rows of the profile and the sensitivity sections.
-    ASSERT_EQ(panel->height(), 377);
-    EXPECT_EQ(panel->y(), half(page->height() * 0.5 - 377 * 0.5));
+    // The design's 329 and the rows of the profile, the sensitivity and the pilot's two sections.
+    ASSERT_EQ(panel->height(), 425);
+    EXPECT_EQ(panel->y(), half(page->height() * 0.5 - 425 * 0.5));
 
     // Only the data and results, over a river: one page fewer than with everything.
     computeAll();

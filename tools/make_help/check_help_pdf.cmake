@@ -50,7 +50,10 @@ set(phrases
   "Profil przewiertu i siły"
   "Profil przewiertu i siła instalacyjna"
   "Analiza wrażliwości siły instalacyjnej"
-  "Eksportuj CSV")
+  "Eksportuj CSV"
+  "Pilot: plan i kontrola"
+  "minimalnej krzywizny"
+  "Pilot zgodny z projektem")
 foreach(phrase IN LISTS phrases)
   string(FIND "${text}" "${phrase}" at)
   if(at EQUAL -1)

@@ -10,6 +10,7 @@
 #include "drawing/canvas.h"
 #include "input/number_format.h"
 #include "math/checked.h"
+#include "pilot/pilot.h"
 #include "sensitivity/sensitivity.h"
 #include "site/site_data.h"
 #include "trajectory/obstacles.h"
@@ -28,6 +29,8 @@ struct App {
     Dialogs* dialogs;
     // The ranges of the sensitivity analysis: kept while the program runs, never in a project.
     SensitivitySettings sensitivity;
+    // The pilot hole's rod length, tolerance and survey: stored in the project file.
+    PilotSettings pilot;
     // The crossing's site (ground, water, required cover): optional project data, saved in the
     // project file's "teren" block and replaced by opening a project.
     SiteProfile site;

@@ -187,8 +187,9 @@ WindowState::WindowState() {
     // here, never in a project file.
     // The fourth section, "Profil przewiertu i siły", and the fifth, "Analiza wrażliwości", add
     // one row of 24 px each to the sections' group box; the buttons below it and the panel's
-    // height move by the same amount.
-    constexpr int profileRow = 2 * 24;
+    // height move by the same amount; so do the pilot hole's two, "Plan pilota" and "Kontrola
+    // pilota".
+    constexpr int profileRow = 4 * 24;
     box(P_SkladRaport, 0, 0, 272, 329 + profileRow);
     P_SkladRaport.visible = false;
     box(L_OknoCaptSkladRap, 0, 0, 268, 31, "Konfiguracja raportu");
@@ -210,6 +211,10 @@ WindowState::WindowState() {
     CB_ProfilSily.checked = false;
     box(CB_AnalizaWrazliwosci, 28, 106, 150, 20, "Analiza wrażliwości");
     CB_AnalizaWrazliwosci.checked = false;
+    box(CB_PlanPilota, 28, 130, 150, 20, "Plan pilota");
+    CB_PlanPilota.checked = false;
+    box(CB_KontrolaPilota, 28, 154, 150, 20, "Kontrola pilota");
+    CB_KontrolaPilota.checked = false;
     box(B_ZatwierdzSkladRap, 23, 286 + profileRow, 97, 25, "Wyjdź");
     box(B_GenerRaport, 150, 286 + profileRow, 97, 25, "Generuj Raport");
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "pilot/pilot_block.h"
+
 namespace kretos {
 namespace {
 
@@ -10,7 +12,9 @@ constexpr std::string_view kOpen = "[KRETOS ";
 
 const std::vector<BlockKind>& kinds() {
     // Each appended kind of data adds its row here, in the order its block is written.
-    static const std::vector<BlockKind> table = {};
+    static const std::vector<BlockKind> table = {
+        {"pilot", pilotBlockValid, pilotBlockStore, pilotBlockApply},
+    };
     return table;
 }
 

@@ -188,27 +188,11 @@ Canvas profileWithScale(const App& app, int width) {
 }
 
 void addProfileSection(const App& app, std::vector<ReportObject>& objects, int firstNumber) {
-    double y = 0; // below everything placed so far
-    for (const ReportObject& o : objects)
-        y = std::max(y, o.top + o.height);
+    double y = belowAll(objects);
 
     int number = firstNumber;
-    ReportObject& title = objects.emplace_back();
-    title.kind = ReportObject::Text;
-    title.name = "KretosText" + std::to_string(number++);
-    title.startsPage = true;
-    title.left = 10;
-    title.top = y;
-    title.width = 630;
-    title.height = 40;
-    title.style = ReportObject::Style::Title;
-    title.fontPoints = 14;
-    title.lineSpacing = 3;
-    title.autoWidth = true;
-    title.centredInBand = true;
-    title.hAlign = ReportObject::HAlign::Center;
-    title.text = "Profil przewiertu i siła instalacyjna";
-    y += title.height;
+    appendTextObject(objects, "Profil przewiertu i siła instalacyjna", true, 40, number, y)
+        .startsPage = true;
 
     const Canvas drawings[] = {
         profileWithScale(app, kSectionWidth),
@@ -217,6 +201,38 @@ void addProfileSection(const App& app, std::vector<ReportObject>& objects, int f
     };
     for (const Canvas& d : drawings)
         appendDrawingObject(objects, d, number, y, kGap);
+}
+
+double belowAll(const std::vector<ReportObject>& objects) {
+    double y = 0;
+    for (const ReportObject& o : objects)
+        y = std::max(y, o.top + o.height);
+    return y;
+}
+
+ReportObject& appendTextObject(std::vector<ReportObject>& objects, std::string text, bool title,
+                               double height, int& number, double& y) {
+    ReportObject& o = objects.emplace_back();
+    o.kind = ReportObject::Text;
+    o.name = "KretosText" + std::to_string(number++);
+    o.left = 10;
+    o.top = y;
+    o.width = 630;
+    o.height = height;
+    if (title) {
+        o.style = ReportObject::Style::Title;
+        o.fontPoints = 14;
+        o.lineSpacing = 3;
+        o.autoWidth = true;
+        o.centredInBand = true;
+        o.hAlign = ReportObject::HAlign::Center;
+    } else {
+        o.style = ReportObject::Style::Body;
+        o.lineSpacing = 2;
+    }
+    o.text = std::move(text);
+    y += height;
+    return o;
 }
 
 void appendDrawingObject(std::vector<ReportObject>& objects, Canvas drawing, int& number, double& y,

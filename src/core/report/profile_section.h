@@ -2,6 +2,7 @@
 // The report's optional last section "Profil przewiertu i siła instalacyjna": the bore profile
 // painted by the window's own profile routine, with a scale bar; the pull-back force along the
 // bore; the table of the characteristic points.
+#include <string>
 #include <vector>
 
 #include "drawing/canvas.h"
@@ -29,6 +30,14 @@ Canvas profileWithScale(const App& app, int width);
 // and height y, then moves y below it by the drawing's height and `gap` and counts number on.
 void appendDrawingObject(std::vector<ReportObject>& objects, Canvas drawing, int& number, double& y,
                          double gap);
+
+// The height below every object already placed, where a section appended after them begins.
+double belowAll(const std::vector<ReportObject>& objects);
+
+// Appends a text as the next report object "KretosText<number>" at height y, 630 wide: a
+// section title (Arial 14 points, centred) or body text (line spacing 2); moves y below it.
+ReportObject& appendTextObject(std::vector<ReportObject>& objects, std::string text, bool title,
+                               double height, int& number, double& y);
 
 // Appends the section's objects (numbered on from `firstNumber`) below every object already in
 // `objects`; the title begins a new page.

@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "app/window_state.h"
+#include "report/pilot_sections.h"
 #include "report/profile_section.h"
 #include "report/sensitivity_section.h"
 
@@ -148,6 +149,8 @@ std::vector<ReportObject> reportObjects(const App& app) {
     if (app.w.CB_ProfilSily.checked) addProfileSection(app, objects, 17);
     // After the profile section's four objects (KretosText17 to KretosDrawing20).
     if (app.w.CB_AnalizaWrazliwosci.checked) addSensitivitySection(app, objects, 21);
+    if (app.w.CB_PlanPilota.checked) addPilotPlanSection(app, objects);
+    if (app.w.CB_KontrolaPilota.checked) addPilotCheckSection(app, objects);
     return objects;
 }
 

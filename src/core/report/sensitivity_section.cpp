@@ -24,32 +24,10 @@ std::string rangeLine(const SensitivityRange& r, const FormatSettings& fs) {
 } // namespace
 
 void addSensitivitySection(const App& app, std::vector<ReportObject>& objects, int firstNumber) {
-    double y = 0; // below everything placed so far
-    for (const ReportObject& o : objects)
-        y = std::max(y, o.top + o.height);
+    double y = belowAll(objects);
     int number = firstNumber;
     const auto text = [&](double height, std::string body, bool title) -> ReportObject& {
-        ReportObject& o = objects.emplace_back();
-        o.kind = ReportObject::Text;
-        o.name = "KretosText" + std::to_string(number++);
-        o.left = 10;
-        o.top = y;
-        o.width = 630;
-        o.height = height;
-        if (title) {
-            o.style = ReportObject::Style::Title;
-            o.fontPoints = 14;
-            o.lineSpacing = 3;
-            o.autoWidth = true;
-            o.centredInBand = true;
-            o.hAlign = ReportObject::HAlign::Center;
-        } else {
-            o.style = ReportObject::Style::Body;
-            o.lineSpacing = 2;
-        }
-        o.text = std::move(body);
-        y += height;
-        return o;
+        return appendTextObject(objects, std::move(body), title, height, number, y);
     };
     const auto drawing = [&](Canvas d) {
         appendDrawingObject(objects, std::move(d), number, y, kGap);
