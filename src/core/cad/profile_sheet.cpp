@@ -6,7 +6,7 @@
 
 #include "app/globals.h"
 #include "input/number_format.h"
-#include "report/chart_scale.h"
+#include "drawing/chart_scale.h"
 #include "trajectory/design_axis.h"
 #include "trajectory/obstacles.h"
 
