@@ -2,6 +2,7 @@
 // project files, its columns are what the pages show, the list can be renamed, reordered and
 // emptied, "Przywróć do okna" loads a variant as "Otwórz projekt" does, the report's check box
 // follows the list, and the exports and the set file go through the program's dialogs.
+#include <QAbstractButton>
 #include <QAction>
 #include <QFile>
 #include <QImage>

@@ -56,10 +56,11 @@ TEST_F(ComparisonSectionReport, AddsItsPageWithTheTableAndTheAxes) {
     const QString text = QString::fromUtf8(p.readAllStandardOutput());
     ASSERT_FALSE(text.isEmpty()) << "pdftotext failed";
     const Comparison c = compareVariants(app.variants.variants, app.fmt);
-    for (const ComparisonRow& row : c.rows)
-        if (row.key == "Tf" || row.key == "DSC")
-            for (const std::string& t : row.texts)
-                EXPECT_TRUE(text.contains(QString::fromStdString(t))) << row.key << " " << t;
+    for (const ComparisonRow& row : c.rows) {
+        if (row.key != "Tf" && row.key != "DSC") continue;
+        for (const std::string& t : row.texts)
+            EXPECT_TRUE(text.contains(QString::fromStdString(t))) << row.key << " " << t;
+    }
     for (const char* s : {"Grubsza ścianka", "Podstawowy", "Głębszy", "Odległość od punktu"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(s))) << s;
 }
