@@ -21,7 +21,7 @@ expect 1 "Przewyższenie rysunku DXF to 1, 2, 5 albo 10." --dxf a.dxf --dxf-exag
 expect 1 "Przewyższenie rysunku DXF to 1, 2, 5 albo 10." --dxf a.dxf --dxf-exaggeration 10x
 expect 1 "Opcja --dxf-exaggeration działa tylko z --dxf." --dxf-exaggeration 2
 expect 1 "Brak nazwy pliku DXF." --dxf ""
-expect 4 "Nie można zapisać pliku rysunek.dxf: to nie jest zwykły plik." --dxf rysunek.dxf
+expect 4 'Nie można zapisać pliku "rysunek.dxf": to nie jest zwykły plik.' --dxf rysunek.dxf
 [ ! -e a.dxf ] || { echo "FAIL: a.dxf written by a refused call"; status=1; }
 [ -d rysunek.dxf ] || { echo "FAIL: the folder was replaced"; status=1; }
 exit $status

@@ -70,9 +70,9 @@ TEST_F(DxfExportTest, ATargetThatIsNoFileIsRefusedWithTheReason) {
     ASSERT_TRUE(QDir().mkpath(folder));
     exportAs(1, folder);
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0], "Nie można zapisać pliku " +
+    EXPECT_EQ(dialogs.messages[0], "Nie można zapisać pliku \"" +
                                        QDir::toNativeSeparators(folder).toStdString() +
-                                       ": to nie jest zwykły plik.");
+                                       "\": to nie jest zwykły plik.");
     EXPECT_TRUE(QFileInfo(folder).isDir());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 0);
 }

@@ -79,13 +79,13 @@ TEST_F(ReportWindowTest, MenuRaportStandsBetweenPlikiAndPomoc) {
     QStringList menus;
     for (QAction* a : window.menuBar()->actions()) menus << a->text();
     // "Analizy" stands between "Raport" and "Pomoc".
-    EXPECT_EQ(menus, (QStringList{"Pliki", "Raport", "Analizy", "Pomoc"}));
+    EXPECT_EQ(menus, (QStringList{"&Pliki", "&Raport", "&Analizy", "Pomo&c"}));
     auto* report = window.findChild<QMenu*>("Raport");
     ASSERT_NE(report, nullptr);
     QStringList items;
     for (QAction* a : report->actions()) items << a->objectName() + u'=' + a->text();
-    EXPECT_EQ(items, (QStringList{"R_GenerujRaport=Generuj raport",
-                                  "R_SkladRap=Konfiguracja raportu"}));
+    EXPECT_EQ(items, (QStringList{"R_GenerujRaport=&Generuj raport",
+                                  "R_SkladRap=&Konfiguracja raportu"}));
     for (QAction* a : report->actions()) EXPECT_TRUE(a->shortcut().isEmpty());
 }
 

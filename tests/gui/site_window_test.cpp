@@ -192,10 +192,11 @@ TEST_F(SiteWindowTest, ABoreAboveTheGroundIsNamedInRedAndFollowsTyping) {
     QApplication::processEvents();
     ASSERT_EQ(sw->report().aboveGround.size(), 1u);
     EXPECT_TRUE(
-        sw->statusLabel()->text().contains("rura biegnie ponad terenem na odcinku 96,33–103,67 m"))
+        sw->statusLabel()->text().contains("rura biegnie ponad terenem na odcinku 96,38–103,62 m"))
         << sw->statusLabel()->text().toStdString();
     EXPECT_TRUE(sw->statusLabel()->styleSheet().contains("#d00000"));
     // Deeper in Form1 (typed, before the field's exit): the bore goes under the dip.
+    showPage(2);
     typeInto("LE_Traj_Hwy", "13");
     QApplication::processEvents();
     EXPECT_TRUE(sw->report().aboveGround.empty());

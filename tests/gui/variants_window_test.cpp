@@ -184,7 +184,9 @@ TEST_F(VariantsWindowTest, ExportsAndTheSetGoThroughTheDialogs) {
     // A folder in the file's place: a message, nothing written.
     dialogs.nextFile = dir.path().toStdString();
     EXPECT_FALSE(vw->exportCsv());
-    EXPECT_EQ(dialogs.messages.back(), "Nie można zapisać pliku " + dir.path().toStdString());
+    EXPECT_EQ(dialogs.messages.back(),
+              "Nie można zapisać pliku \"" + dir.path().toStdString() +
+                  "\": to nie jest zwykły plik.");
 }
 
 } // namespace

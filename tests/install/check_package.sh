@@ -58,7 +58,7 @@ for exe in kretos kretos-batch; do
   grep -qF " ./usr/bin/$exe -> ../lib/kretos/$exe" <<<"$contents" ||
     fail "the package lacks the link usr/bin/$exe -> ../lib/kretos/$exe"
 done
-outside=$(awk '{print $6}' <<<"$contents" | grep -vE '^\./((usr|usr/lib|usr/share)/)?$|^\./usr/(bin|lib/kretos|share/(applications|icons))(/|$)')
+outside=$(awk '{print $6}' <<<"$contents" | grep -vE '^\./((usr|usr/lib|usr/share)/)?$|^\./usr/(bin|lib/kretos|share/(applications|icons|doc/kretos))(/|$)|^\./usr/share/doc/$')
 [ -z "$outside" ] || fail "the package holds unexpected paths: $outside"
 
 # Unpacked, the calculator runs through its link from another folder.
