@@ -17,6 +17,7 @@
 #include <algorithm>
 
 #include "canvas_painter.h"
+#include "chart_view.h"
 #include "drawing/chart_style.h"
 #include "field_keys.h"
 #include "input/field_table.h"
@@ -25,30 +26,6 @@
 #include "sensitivity/sensitivity_pictures.h"
 
 namespace kretos::gui {
-
-// The chart of one table, painted by the program's canvas routine at the widget's size.
-class SensitivityChartView : public QWidget {
-public:
-    SensitivityChartView(const SensitivityResult& result, const FormatSettings& fmt, size_t index,
-                         QWidget* parent)
-        : QWidget(parent), result_(result), fmt_(fmt), index_(index) {
-        setMinimumSize(360, 260);
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.fillRect(rect(), Qt::white);
-        painter.setRenderHint(QPainter::Antialiasing);
-        render::paintCanvas(painter, sensitivityChart(result_, index_, fmt_, width(), height()));
-    }
-
-private:
-    const SensitivityResult& result_;
-    const FormatSettings& fmt_;
-    size_t index_;
-};
 
 namespace {
 
@@ -154,7 +131,11 @@ SensitivityWindow::SensitivityWindow(App& app, std::function<void(WindowState&)>
         column->addWidget(captions_[i]);
         column->addWidget(tables_[i]);
         tables->addLayout(column);
-        charts_[i] = new SensitivityChartView(result_, app_.fmt, static_cast<size_t>(i), this);
+        charts_[i] = new ChartView(
+            [this, i](int width, int height) {
+                return sensitivityChart(result_, static_cast<size_t>(i), app_.fmt, width, height);
+            },
+            QSize(360, 260), this);
         charts->addWidget(charts_[i]);
     }
     layout->addLayout(tables, 3);

@@ -22,7 +22,7 @@ class QTableWidget;
 
 namespace kretos::gui {
 
-class SensitivityChartView;
+class ChartView;
 
 class SensitivityWindow : public QWidget {
     Q_OBJECT
@@ -75,7 +75,7 @@ private:
     QLabel* status_ = nullptr;
     QLabel* captions_[2] = {nullptr, nullptr};
     QTableWidget* tables_[2] = {nullptr, nullptr};
-    SensitivityChartView* charts_[2] = {nullptr, nullptr};
+    ChartView* charts_[2] = {nullptr, nullptr};
     bool updatingRanges_ = false;
 };
 

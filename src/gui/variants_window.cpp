@@ -16,6 +16,7 @@
 #include <cmath>
 
 #include "canvas_painter.h"
+#include "chart_view.h"
 #include "save_file.h"
 #include "variants/variant_pictures.h"
 #include "variants/variant_set.h"
@@ -35,33 +36,6 @@ QColor qColor(Rgb c) {
 }
 
 } // namespace
-
-// The variants' axes, painted by the program's canvas routine as large as the widget allows.
-class VariantAxesView : public QWidget {
-public:
-    VariantAxesView(const Comparison& comparison, const FormatSettings& fmt, QWidget* parent)
-        : QWidget(parent), comparison_(comparison), fmt_(fmt) {
-        setObjectName(QStringLiteral("RysunekWariantow"));
-        setMinimumSize(360, 200);
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.fillRect(rect(), Qt::white);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const int legend = 17 * static_cast<int>(comparison_.variants.size()) + 70;
-        render::paintCanvas(
-            painter,
-            variantAxesPicture(comparison_, fmt_, width(), std::max(60, height() - legend)),
-            QRectF(rect()));
-    }
-
-private:
-    const Comparison& comparison_;
-    const FormatSettings& fmt_;
-};
 
 VariantsWindow::VariantsWindow(App& app, std::function<void(std::function<void()>)> run,
                                std::function<void(WindowState&)> inputs,
@@ -147,7 +121,14 @@ VariantsWindow::VariantsWindow(App& app, std::function<void(std::function<void()
     table_->verticalHeader()->setVisible(false);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     table_->setWordWrap(true);
-    axes_ = new VariantAxesView(comparison_, app_.fmt, right);
+    // The variants' axes as large as the widget allows, with room for the legend below.
+    axes_ = new ChartView(
+        [this](int width, int height) {
+            const int legend = 17 * static_cast<int>(comparison_.variants.size()) + 70;
+            return variantAxesPicture(comparison_, app_.fmt, width, std::max(60, height - legend));
+        },
+        QSize(360, 200), right);
+    axes_->setObjectName(QStringLiteral("RysunekWariantow"));
     right->setStretchFactor(0, 3);
     right->setStretchFactor(1, 2);
     split->setStretchFactor(0, 1);

@@ -19,7 +19,7 @@ class QTableWidget;
 
 namespace kretos::gui {
 
-class VariantAxesView;
+class ChartView;
 
 class VariantsWindow : public QWidget {
     Q_OBJECT
@@ -74,7 +74,7 @@ private:
     Comparison comparison_;
     QListWidget* list_ = nullptr;
     QTableWidget* table_ = nullptr;
-    VariantAxesView* axes_ = nullptr;
+    ChartView* axes_ = nullptr;
     QPushButton* remove_ = nullptr;
     QPushButton* rename_ = nullptr;
     QPushButton* up_ = nullptr;
