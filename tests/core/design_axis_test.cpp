@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "app/app.h"
 #include "trajectory/design_axis.h"
@@ -71,7 +72,7 @@ TEST_F(DesignAxisTest, ElevationAndSlopeOnEachSegment) {
     for (const Case& c : cases) {
         EXPECT_NEAR(axisElevationAt(axis, c.x), c.y, mm) << c.x;
         if (!std::isnan(c.slopeDeg)) {
-            EXPECT_NEAR(axisSlopeAt(axis, c.x) * 180 / M_PI, c.slopeDeg, 1e-3) << c.x;
+            EXPECT_NEAR(axisSlopeAt(axis, c.x) * 180 / std::numbers::pi, c.slopeDeg, 1e-3) << c.x;
         }
     }
     // On an arc the slope is that of the circle: at E it is -beta exactly.
