@@ -7,7 +7,7 @@
 // turning through beta rises a little less than hED: its end E lies a few centimetres below the
 // point the probe's straight-line formulas use, and the straight FE takes up the difference (its
 // slope differs slightly from beta). The points F, D, C and A and both radii are kept exactly.
-// The site profile, the DXF drawing and the pilot plan all use this one axis.
+// The site profile, the DXF drawing and the comparison of variants all use this one axis.
 //
 // Coordinates: x is the horizontal distance from F towards A, m; y is the elevation, m, positive
 // upwards, with F at `entryElevation` (0 for elevations relative to F). The exit point A lies
