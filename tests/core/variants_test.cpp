@@ -340,3 +340,28 @@ TEST(VariantSet, ReopensAfterItsProjectsMoved) {
 
 } // namespace
 } // namespace kretos
+
+namespace kretos {
+namespace {
+
+// With ground data each variant's smallest cover over the survey is a row of its own: the
+// crown (axis + D/2, D 173,1 mm) under flat ground at the entry level, surveyed at 50 and 150 m,
+// is lowest at 150 m on the arc CB, 7,9152 - 0,0866 = 7,83 m below the ground.
+TEST(Variants, TheSmallestCoverOverTheSurveyedGround) {
+    auto withSite = [](const std::string& name, const char* hwy) {
+        App app;
+        app.w.LE_Traj_Hwy.text = hwy;
+        app.site.survey = {{50, 0}, {150, 0}};
+        return variantFromWindow(app, name);
+    };
+    const Comparison c = compareVariants({withSite("Płytszy", "10,0"), withSite("Głębszy", "12,0")},
+                                         FormatSettings{});
+    ASSERT_TRUE(hasRow(c, "najmniejsze_przykrycie"));
+    const ComparisonRow& row = rowOf(c, "najmniejsze_przykrycie");
+    EXPECT_NEAR(row.numbers[0], 7.8287, 0.0005);
+    EXPECT_GT(row.numbers[1], row.numbers[0]);
+    EXPECT_EQ(row.best, 1); // the larger cover
+}
+
+} // namespace
+} // namespace kretos

@@ -13,11 +13,20 @@
 #include "math/errors.h"
 #include "project/project_menu.h"
 #include "project/project_reader.h"
+#include "site/cover_check.h"
 #include "trajectory/design_axis.h"
-#include "variants/site_hook.h"
 
 namespace kretos {
 namespace {
+
+// The smallest cover of the pipe's crown under the surveyed ground (between the first and the
+// last survey point), m; NaN without site data or on a geometry with no finite shape.
+double smallestSiteCover(const App& app) {
+    if (app.site.empty()) return std::numeric_limits<double>::quiet_NaN();
+    const CoverReport report = projectCover(app.g, app.site);
+    if (!report.valid || !report.surveyMinimum) return std::numeric_limits<double>::quiet_NaN();
+    return report.surveyMinimum->cover;
+}
 
 constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
 
