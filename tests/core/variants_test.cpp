@@ -319,7 +319,9 @@ TEST(VariantSet, ReopensAfterItsProjectsMoved) {
         EXPECT_EQ((*reopened)[i].name, variants[i].name);
         EXPECT_TRUE(test::sameProject((*reopened)[i].inputs, variants[i].inputs));
     }
-    EXPECT_EQ((*reopened)[1].file, dir.file("projekty/Głębszy.krt"));
+    // The same file, whichever separators the system's paths use.
+    EXPECT_EQ(test::utf8Path((*reopened)[1].file).lexically_normal(),
+              test::utf8Path(dir.file("projekty/Głębszy.krt")).lexically_normal());
     EXPECT_EQ((*reopened)[2].file, "");
     const Comparison after = compareVariants(*reopened, FormatSettings{});
     ASSERT_EQ(after.rows.size(), before.rows.size());

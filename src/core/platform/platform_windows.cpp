@@ -213,7 +213,12 @@ FileRead readRegularFile(const std::string& path, std::size_t maxBytes) {
         return h != INVALID_HANDLE_VALUE;
     });
     if (h == INVALID_HANDLE_VALUE) {
-        result.error = systemError(error);
+        // Windows refuses to open a folder as a file ("access denied"): say what it is.
+        const DWORD attributes = ::GetFileAttributesW(wide.c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+            result.error = {FileError::Cause::NotRegularFile};
+        else
+            result.error = systemError(error);
         return result;
     }
     if (!isDiskFile(h)) {
