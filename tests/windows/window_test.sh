@@ -153,21 +153,8 @@ sleep 0.7
 shot computed_stress
 alive
 
-# "Raport" > "Generuj raport": the preview, and from it the report as PDF into the folder.
-preview=$(menu_to "${menu_report[@]}" 1 'raportu$')
-sleep 2
-shot preview
-activate "$preview"
-click "${export_pdf[@]}" 1.5
-answer_dialog '^Eksport do PDF$' "$winfolder\\raport.pdf"
-[ -s "$folder/raport.pdf" ] || fail "the report was not exported"
-activate "$(window_named 'raportu$')"
-xdotool key Escape
-wait_gone 'raportu$'
-activate "$win"
-
-# "Zapisz projekt" under a bare name: the dialog starts in the user's Documents folder, never
-# in the program's own folder (where a user may not write).
+# "Zapisz projekt" under a bare name, the first file dialog of the run: it starts in the
+# user's Documents folder, never in the program's own folder (where a user may not write).
 bare="Start w Dokumentach $$.krt"
 menu_to "${menu_files[@]}" 2 '^Zapisz projekt jako' >/dev/null
 answer_dialog '^Zapisz projekt jako' "$bare"
@@ -181,6 +168,20 @@ rm -f "$saved"
 echo "the save dialog started in Documents"
 # The title names the project.
 [ -n "$(window_named "^Start w Dokumentach $$\.krt .* KRETOS\$")" ] || fail "the title does not name the project"
+
+# "Raport" > "Generuj raport": the preview, and from it the report as PDF into the folder.
+preview=$(menu_to "${menu_report[@]}" 1 'raportu$')
+sleep 2
+shot preview
+activate "$preview"
+click "${export_pdf[@]}" 1.5
+answer_dialog '^Eksport do PDF$' "$winfolder\\raport.pdf"
+[ -s "$folder/raport.pdf" ] || fail "the report was not exported"
+activate "$(window_named 'raportu$')"
+xdotool key Escape
+wait_gone 'raportu$'
+activate "$win"
+
 
 # "Zapisz projekt" into the folder with Polish letters.
 menu_to "${menu_files[@]}" 2 '^Zapisz projekt jako' >/dev/null
