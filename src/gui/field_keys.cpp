@@ -36,7 +36,7 @@ bool editingKey(const QKeyEvent* key) {
 
 } // namespace
 
-bool filterFieldKey(QLineEdit* edit, const QKeyEvent* key, const FieldSpec& spec,
+bool filterFieldKey(QLineEdit* edit, const QKeyEvent* key, const FieldRule& rule,
                     const FormatSettings& fmt, const std::function<void(const char*)>& focusNext) {
     if (edit->isReadOnly() || editingKey(key)) return false;
     char32_t ch = 0;
@@ -52,7 +52,7 @@ bool filterFieldKey(QLineEdit* edit, const QKeyEvent* key, const FieldSpec& spec
     QString kept = edit->text();
     if (ch != kBackspace && ch != kEnter && edit->hasSelectedText())
         kept.remove(edit->selectionStart(), edit->selectionLength());
-    const KeyResult r = filterKey(spec, kept.toStdString(), ch, fmt);
+    const KeyResult r = filterKey(rule, kept.toStdString(), ch, fmt);
     switch (r.action) {
     case KeyResult::Pass:
         if (ch == kBackspace) return false;

@@ -54,7 +54,7 @@ QString qs(const std::string& s) {
 
 // The range fields take what the program's numeric fields take: digits, one decimal
 // separator (a comma or a point typed becomes the regional one), no minus.
-const FieldSpec kRangeField{"",     "", nullptr, "", nullptr, 2, nullptr, false, ExitKind::ExitStep,
+const FieldRule kRangeField{"",     "", nullptr, "", nullptr, 2, nullptr, false, ExitKind::ExitStep,
                             nullptr};
 
 // The charts one under another on white, with a margin all round so that the title and the

@@ -50,7 +50,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
 }
 
 bool MainWindow::fieldKey(QLineEdit* edit, QKeyEvent* key) {
-    const FieldSpec* field = findField(edit->objectName().toStdString());
+    const FieldRule* field = findField(edit->objectName().toStdString());
     if (!field) return false;
     return filterFieldKey(edit, key, *field, app_.fmt, [this](const char* next) {
         // Leaving the field runs its exit, as any other way of leaving it does.

@@ -14,7 +14,7 @@ namespace {
 // Types a string into a field through the key filter, as the gui does.
 std::string typeInto(std::string text, const char* field, std::u32string keys,
                      const FormatSettings& fs = {}) {
-    const FieldSpec& f = *findField(field);
+    const FieldRule& f = *findField(field);
     for (char32_t ch : keys) {
         const KeyResult r = filterKey(f, text, ch, fs);
         if (r.action == KeyResult::Pass) text += r.insert;
@@ -74,7 +74,7 @@ TEST(KeyFilter, EnterFollowsTheFocusChains) {
 
 TEST(FieldTable, EveryChainLeadsToAFieldAndEveryFieldHasAControl) {
     App app;
-    for (const FieldSpec& f : inputFields()) {
+    for (const FieldRule& f : inputFields()) {
         EXPECT_NE(findField(f.next), nullptr) << f.name;
         ASSERT_NE(app.w.find(f.name), nullptr) << f.name;
         EXPECT_EQ(app.w.find(f.name)->text, f.initialText);

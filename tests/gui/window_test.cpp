@@ -198,7 +198,7 @@ TEST_F(MainWindowTest, ControlsAreNamedForAssistiveTechnology) {
         EXPECT_EQ(announced(control).toStdString(), name.toStdString()) << control;
 
     // Every numeric input field is named after its caption.
-    for (const FieldSpec& f : inputFields()) {
+    for (const FieldRule& f : inputFields()) {
         if (!window.control(f.name)->isVisibleTo(&window)) continue; // hidden companions
         EXPECT_EQ(announced(f.name).toStdString(),
                   accessibleCaption(QString::fromUtf8(f.caption)).toStdString())

@@ -96,7 +96,7 @@ std::span<const ControlBinding> controlBindings() {
 bool dispatch(App& app, const Control& control, ControlEvent event, int argument) {
     bool bound = false;
     if (event == ControlEvent::Exit) {
-        if (const FieldSpec* f = findField(control.name)) {
+        if (const FieldRule* f = findField(control.name)) {
             bound = true;
             if (f->exit == ExitKind::Recompute)
                 RysujTraj(app);

@@ -71,7 +71,7 @@ WindowState::WindowState() {
     Wyniki.visible = false;
 
     // Numeric input fields.
-    for (const FieldSpec& f : inputFields()) {
+    for (const FieldRule& f : inputFields()) {
         Control* c = find(f.name);
         c->caption = f.caption;
         c->text = f.initialText;

@@ -7,7 +7,7 @@
 
 namespace kretos {
 
-KeyResult filterKey(const FieldSpec& field, std::string_view keptText, char32_t ch,
+KeyResult filterKey(const FieldRule& field, std::string_view keptText, char32_t ch,
                     const FormatSettings& fs) {
     KeyResult r;
     if (ch >= U'0' && ch <= U'9') {
@@ -33,7 +33,7 @@ KeyResult filterKey(const FieldSpec& field, std::string_view keptText, char32_t 
     return r;
 }
 
-void runExitStep(App& app, const FieldSpec& field) {
+void runExitStep(App& app, const FieldRule& field) {
     if (field.exit != ExitKind::ExitStep) return;
     if (std::strcmp(field.name, "LE_WysokGrunt") == 0) app.g.przykGRecznie = 1;
     Control& c = *app.w.find(field.name);

@@ -5,7 +5,7 @@
 
 namespace kretos {
 struct App;
-struct FieldSpec;
+struct FieldRule;
 struct FormatSettings;
 
 struct KeyResult {
@@ -22,10 +22,10 @@ inline constexpr char32_t kEnter = 13;
 // the character: the whole text when nothing is selected, and without the selection when the
 // character replaces one, so a separator typed over a selection that holds the field's only
 // separator passes.
-KeyResult filterKey(const FieldSpec& field, std::string_view keptText, char32_t ch,
+KeyResult filterKey(const FieldRule& field, std::string_view keptText, char32_t ch,
                     const FormatSettings& fs);
 
 // The exit step of a field that has one: default for an empty text, then its pattern.
-void runExitStep(App& app, const FieldSpec& field);
+void runExitStep(App& app, const FieldRule& field);
 
 } // namespace kretos

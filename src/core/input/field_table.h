@@ -11,7 +11,7 @@ enum class ExitKind {
     Recompute, // a trajectory geometry field: leaving it runs the trajectory recomputation
 };
 
-struct FieldSpec {
+struct FieldRule {
     const char* name;
     const char* caption;
     const char* variable; // report variable and the name other handlers use
@@ -24,8 +24,8 @@ struct FieldSpec {
     const char* next; // the field Enter moves the focus to
 };
 
-std::span<const FieldSpec> inputFields();
+std::span<const FieldRule> inputFields();
 // The entry of a numeric input field, or nullptr.
-const FieldSpec* findField(std::string_view name);
+const FieldRule* findField(std::string_view name);
 
 } // namespace kretos

@@ -335,8 +335,8 @@ Comparison compareVariants(const std::vector<Variant>& variants, const FormatSet
     for (Control W::*field : textInputs()) {
         const int r = recordOf(field);
         const Control& control = fresh.*field;
-        const FieldSpec* spec = findField(control.name);
-        std::string caption = trimmed(spec && *spec->caption ? spec->caption : control.caption);
+        const FieldRule* rule = findField(control.name);
+        std::string caption = trimmed(rule && *rule->caption ? rule->caption : control.caption);
         inputRow(
             std::string("input:") + control.name, caption,
             [r](const ProjectData& d) { return d.records[r].text; }, true);
