@@ -8,6 +8,7 @@
 
 #include "app/app.h"
 #include "batch_run.h"
+#include "pilot/pilot.h"
 #include "report/report_variables.h"
 #include "sensitivity/sensitivity.h"
 #include "sensitivity/sensitivity_pictures.h"
@@ -175,6 +176,47 @@ QJsonObject siteJson(const CoverReport& r, const SiteProfile& site) {
     return o;
 }
 
+QJsonValue pilotPlanJson(const PilotPlan& plan) {
+    if (!plan.error.empty()) return QJsonValue(QJsonValue::Null);
+    QJsonArray rows;
+    for (const PlanRow& r : plan.rows) {
+        QJsonObject o;
+        o["zerdz"] = r.rod;
+        o["md"] = numberOrNull(r.md);
+        o["x"] = numberOrNull(r.x);
+        o["glebokosc"] = numberOrNull(r.depth);
+        o["rzedna"] =
+            plan.absoluteElevations ? numberOrNull(r.elevation) : QJsonValue(QJsonValue::Null);
+        o["nachylenie_proc"] = numberOrNull(r.pitchPercent);
+        o["nachylenie_stopnie"] = numberOrNull(r.pitchDegrees);
+        o["zmiana_stopnie"] = numberOrNull(r.changeDegrees);
+        o["odcinek"] = qs(r.segment);
+        rows.append(o);
+    }
+    return rows;
+}
+
+QJsonValue pilotCheckJson(const PilotCheck& check) {
+    QJsonObject o;
+    QJsonArray rows, failures;
+    for (const CheckRow& r : check.rows) {
+        QJsonObject row;
+        row["md"] = numberOrNull(r.md);
+        row["x"] = numberOrNull(r.x);
+        row["glebokosc"] = numberOrNull(r.depth);
+        row["odchylka"] = numberOrNull(r.deviation);
+        row["promien_1"] = numberOrNull(r.radius1);
+        row["promien_3"] = numberOrNull(r.radius3);
+        rows.append(row);
+    }
+    for (const std::string& f : check.failures)
+        failures.append(qs(f));
+    o["wiersze"] = rows;
+    o["ocena"] = check.error.empty() ? qs(check.verdict) : qs("Brak oceny: " + check.error);
+    o["bledy"] = failures;
+    return o;
+}
+
 } // namespace
 
 std::vector<std::pair<std::string, std::string>> variableTexts(const ReportVariables& vars) {
@@ -232,6 +274,8 @@ std::string runJson(const RunSummary& run) {
     if (run.comparison) root["porownanie"] = comparisonJson(*run.comparison);
     if (run.cover && run.app && !run.app->site.empty())
         root["teren"] = siteJson(*run.cover, run.app->site);
+    if (run.pilot && run.pilotPlan) root["plan_pilota"] = pilotPlanJson(run.pilot->plan);
+    if (run.pilot && run.pilotCheck) root["kontrola_pilota"] = pilotCheckJson(run.pilot->check);
     return QJsonDocument(root).toJson(QJsonDocument::Indented).toStdString();
 }
 

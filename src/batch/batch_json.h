@@ -11,6 +11,7 @@ struct ReportVariables;
 struct SensitivityResult;
 struct Comparison;
 struct CoverReport;
+struct PilotResult;
 } // namespace kretos
 
 namespace kretos::batch {
@@ -32,6 +33,9 @@ struct RunSummary {
     const SensitivityResult* sensitivity = nullptr; // --sensitivity's table, when asked for
     const Comparison* comparison = nullptr;         // --compare's table, when asked for
     const CoverReport* cover = nullptr; // the site's cover check (shown with site data only)
+    // --pilot-plan and --pilot-survey: the plan and the check, each when asked for.
+    const PilotResult* pilot = nullptr;
+    bool pilotPlan = false, pilotCheck = false;
 };
 
 // The report's variables with the texts their expressions stand for, the heading left out.

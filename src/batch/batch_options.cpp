@@ -84,6 +84,12 @@ bool reportOption(const std::vector<std::string_view>& args, size_t& i, Options&
 
 } // namespace
 
+std::optional<std::string_view> optionValue(std::string_view name,
+                                            const std::vector<std::string_view>& args, size_t& i,
+                                            std::string& error) {
+    return valueOf(name, args, i, error);
+}
+
 ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& args) {
     ParsedCommandLine parsed;
     Options& o = parsed.options;
@@ -164,6 +170,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& args) {
                     error = "Brak nazwy pliku CSV.";
                 else
                     o.sensitivityCsv = std::string(*c);
+            } else if (pilotOption(args, i, o.pilot, error)) {
+                if (!error.empty()) break;
             } else if (!reportOption(args, i, o, error)) {
                 error = "Nieznana opcja " + std::string(arg) + ".";
             }
@@ -179,6 +187,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& args) {
         error = "Opcja --dxf-exaggeration działa tylko z --dxf.";
     if (error.empty() && !o.sensitivityCsv.empty() && !o.sensitivity)
         error = "Opcja --sensitivity-csv działa tylko z --sensitivity.";
+    if (error.empty()) error = pilotOptionsError(o.pilot);
     if (error.empty() && !o.wantsReport() && (o.reportSections || o.reportPicture))
         error = "Opcje --report-sections i --report-picture działają tylko z --report lub "
                 "--report-png.";
@@ -270,6 +279,22 @@ Opcje:
                         zapisuje tabelę analizy wrażliwości do pliku CSV, dokładnie
                         tak jak "Eksportuj CSV" w oknie analizy (średnik między polami,
                         separator dziesiętny według --decimal); tylko z --sensitivity.
+  --pilot-plan          plan pilota: po polach wypisuje tabelę żerdzi od F do A (numer
+                        żerdzi, długość wzdłuż otworu MD, odległość od F, zagłębienie,
+                        nachylenie w % i w stopniach, zmiana nachylenia, odcinek).
+                        W JSON: lista "plan_pilota".
+  --rod-length L        długość żerdzi [m] dla --pilot-plan, od 0 do 20 (domyślnie jak
+                        w projekcie, zwykle 9.6).
+  --pilot-survey PLIK.csv
+                        kontrola pilota wykonanego: pomiar z pliku CSV (UTF-8 albo
+                        Windows-1250; w wierszu MD [m], nachylenie [%] i opcjonalnie
+                        głębokość [m], rozdzielone tabulatorem lub średnikiem, przecinek
+                        albo kropka dziesiętna; pierwszy wiersz musi mieć MD 0, w punkcie
+                        F). Po polach wypisuje tabelę punktów, ocenę i błędy. W JSON:
+                        obiekt "kontrola_pilota". Plik, którego nie można odczytać lub
+                        użyć, kończy wywołanie kodem 2 z komunikatem.
+  --pilot-tolerance T   dopuszczalna odchyłka [m] dla --pilot-survey (domyślnie jak
+                        w projekcie, zwykle 0.5).
   --report-picture plaski|nasyp|ciek
                         rysunek w raporcie: "Teren płaski" (domyślnie), "Nasyp" albo
                         "Przeszkoda wodna" (ta wypełnia też wysokość słupa wody cieku).
@@ -320,11 +345,20 @@ błędzie (komunikaty trafiają też na standardowe wyjście błędów):
                             {"wartosc", "odleglosc"} albo null, "odcinki_ponad_terenem":
                             [[od, do], ...]} (metry, odległości od F),
   "zmienne_raportu"         gdy raport powstał: zmienne raportu z ich tekstami,
-                            {"Dz": "173,1", ...} (bez nagłówka " Zmienne").
+                            {"Dz": "173,1", ...} (bez nagłówka " Zmienne"),
   "porownanie"              z --compare: {"warianty": [{"nazwa", "plik"}, ...],
                             "wiersze": [{"klucz", "nazwa", "jednostka", "grupa",
                             "wartosci": liczby, teksty albo null dla każdego wariantu,
-                            "najlepszy": indeks wariantu albo null, "rozne": true/false}]}.
+                            "najlepszy": indeks wariantu albo null, "rozne": true/false}]},
+  "plan_pilota"             z --pilot-plan: lista wierszy {"zerdz", "md", "x",
+                            "glebokosc", "rzedna", "nachylenie_proc",
+                            "nachylenie_stopnie", "zmiana_stopnie", "odcinek"} (liczby;
+                            rzedna null bez rzędnych terenu); ostatni wiersz w punkcie A,
+  "kontrola_pilota"         z --pilot-survey: {"wiersze": [{"md", "x", "glebokosc",
+                            "odchylka", "promien_1", "promien_3"}, ...], "ocena": tekst,
+                            "bledy": [teksty]}; null tam, gdzie wartość nie jest
+                            określona; ocena "Pilot zgodny z projektem", gdy wszystko
+                            jest spełnione.
 Przy kodach 1 i 2 pól nie ma (obiekty "pola", "pokretla", "listy" są puste).
 
 Kody wyjścia:

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "batch_site.h"
+#include "batch_pilot.h"
 #include "sensitivity/sensitivity.h"
 
 namespace kretos::batch {
@@ -58,6 +59,8 @@ struct Options {
     // --ground, --entry-elevation, --required-cover: the site data replacing the project's.
     SiteOptions site;
     std::string sensitivityCsv; // --sensitivity-csv: the table as the window exports it
+    // --pilot-plan, --rod-length, --pilot-survey, --pilot-tolerance.
+    PilotOptions pilot;
     bool wantsReport() const { return !reportPdf.empty() || !reportPngDir.empty(); }
 };
 
@@ -65,6 +68,12 @@ struct ParsedCommandLine {
     Options options;
     std::string error; // a Polish message for a bad command line; empty when it is good
 };
+
+// The value of the option "--name=value" or "--name value" at args[i] (moving i past it);
+// nullopt when args[i] is not that option, a message in `error` when its value is missing.
+std::optional<std::string_view> optionValue(std::string_view name,
+                                            const std::vector<std::string_view>& args, size_t& i,
+                                            std::string& error);
 
 ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& args);
 

@@ -15,12 +15,14 @@
 #include "batch_compare.h"
 #include "batch_json.h"
 #include "batch_options.h"
+#include "batch_pilot.h"
 #include "batch_report.h"
 #include "batch_run.h"
 #include "batch_sensitivity.h"
 #include "batch_site.h"
 #include "canvas_painter.h"
 #include "output_files.h"
+#include "pilot/pilot.h"
 #include "platform/platform.h"
 #include "profile_dxf.h"
 #include "project/project_reader.h"
@@ -69,6 +71,9 @@ public:
         run.sensitivity = sensitivity;
         run.comparison = comparison;
         run.cover = cover;
+        run.pilot = pilot;
+        run.pilotPlan = pilotPlan;
+        run.pilotCheck = pilotCheck;
         std::cout << runJson(run);
         std::cout.flush();
         // The object could not be written whole: the caller must not take a cut one.
@@ -82,6 +87,8 @@ public:
     const SensitivityResult* sensitivity = nullptr; // --sensitivity's table
     const Comparison* comparison = nullptr;         // --compare's table
     const CoverReport* cover = nullptr;             // the site's cover check
+    const PilotResult* pilot = nullptr;             // --pilot-plan and --pilot-survey
+    bool pilotPlan = false, pilotCheck = false;
 
 private:
     bool json_;
@@ -124,7 +131,8 @@ public:
     int execute() {
         if (!parsed_.error.empty()) return usageError();
         if (options_.help) return printHelp();
-        if (!readComparedProjects() || !readProject() || !readGround()) return finish(nullptr);
+        if (!readComparedProjects() || !readProject() || !readGround() || !readPilotSurvey())
+            return finish(nullptr);
         compute();
         printResults();
         prepareProfilePicture();
@@ -201,6 +209,16 @@ private:
         return true;
     }
 
+    // --pilot-survey: the steering tool's survey, read before anything is computed.
+    bool readPilotSurvey() {
+        if (const std::string failed = readPilotSurveyOption(options_.pilot, pilotSurvey_);
+            !failed.empty()) {
+            fail({ExitUnreadable, failed});
+            return false;
+        }
+        return true;
+    }
+
     bool readProject() {
         if (options_.project.empty()) return true;
         ReadResult read = readProjectFile(options_.project);
@@ -236,6 +254,15 @@ private:
                 reason_.reset();
             }
         }
+        // The pilot hole from the state the run ended in, with the options' rod, tolerance and
+        // survey in place of the project's; a stopped run has no axis, and says so.
+        if (options_.pilot.wanted()) {
+            applyPilotOptions(app_, options_.pilot, pilotSurvey_);
+            pilot_ = computePilot(app_);
+            out_.pilot = &*pilot_;
+            out_.pilotPlan = options_.pilot.plan;
+            out_.pilotCheck = !options_.pilot.survey.empty();
+        }
         // The table from the state the run ended in; a stopped run's cells say so.
         if (options_.sensitivity) {
             sensitivity_ = computeSensitivity(app_, app_.sensitivity);
@@ -249,6 +276,7 @@ private:
         printFields(app_, std::cout);
         printSite(cover_, app_.site, app_.fmt, std::cout);
         if (sensitivity_) printSensitivity(*sensitivity_, app_.fmt, std::cout);
+        if (pilot_) printPilot(*pilot_, options_.pilot, app_.fmt, std::cout);
     }
 
     void prepareProfilePicture() {
@@ -347,6 +375,8 @@ private:
     VariantList compared_;
     std::optional<Comparison> comparison_;
     std::vector<SurveyPoint> groundSurvey_;
+    std::vector<SurveyJoint> pilotSurvey_;
+    std::optional<PilotResult> pilot_;
     CoverReport cover_;
     bool stopped_ = false; // the computation stopped on an error
     Canvas profile_;

@@ -1,11 +1,12 @@
-// The menu "Analizy": the sensitivity analysis window, which follows the window's inputs, and the
-// comparison of design variants.
+// The menu "Analizy": the sensitivity analysis window, which follows the window's inputs, the
+// comparison of design variants, the site profile and the pilot hole's plan and check.
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 
 #include "main_window.h"
+#include "pilot_window.h"
 #include "sensitivity_window.h"
 #include "variants_window.h"
 #include "site_window.h"
@@ -45,6 +46,9 @@ QMenu* MainWindow::buildAnalysisMenu() {
         window->raise();
         window->activateWindow();
     });
+    QAction* pilot = menu->addAction(QStringLiteral("Pilot: plan i &kontrola..."));
+    pilot->setObjectName(QStringLiteral("A_PilotPlanKontrola"));
+    connect(pilot, &QAction::triggered, this, &MainWindow::openPilotWindow);
     return menu;
 }
 
@@ -74,6 +78,36 @@ void MainWindow::openVariantsWindow() {
     variants_->show();
     variants_->raise();
     variants_->activateWindow();
+}
+
+PilotWindow* MainWindow::pilotWindow() const {
+    return pilot_;
+}
+
+void MainWindow::pilotDataEdited() {
+    // The rod length, the tolerance and the survey are the project's ("pilot" block).
+    noteUserInput(app_);
+    showCaption();
+}
+
+void MainWindow::openPilotWindow() {
+    if (!pilot_) {
+        pilot_ = new PilotWindow(
+            app_, [this](WindowState& w) { currentInputs(w); }, [this] { pilotDataEdited(); },
+            this);
+        pilot_->setAttribute(Qt::WA_DeleteOnClose);
+        // The plan follows every keystroke in a field and every choice of the window.
+        for (QLineEdit* e : findChildren<QLineEdit*>())
+            if (e->window() == this)
+                connect(e, &QLineEdit::textChanged, pilot_.data(), &PilotWindow::scheduleUpdate);
+        for (QComboBox* b : findChildren<QComboBox*>())
+            if (b->window() == this)
+                connect(b, &QComboBox::currentIndexChanged, pilot_.data(),
+                        &PilotWindow::scheduleUpdate);
+    }
+    pilot_->show();
+    pilot_->raise();
+    pilot_->activateWindow();
 }
 
 void MainWindow::currentInputs(WindowState& w) const {

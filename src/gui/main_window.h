@@ -25,6 +25,7 @@ namespace kretos::gui {
 class ErrorBox;
 class FileDialogFolders;
 class PageControl;
+class PilotWindow;
 class SensitivityWindow;
 class VariantsWindow;
 class WidgetSync;
@@ -75,6 +76,13 @@ public:
     void setExaggerationQuestion(std::function<std::optional<int>()> ask) {
         askExaggeration_ = std::move(ask);
     }
+    // "Analizy" -> "Pilot: plan i kontrola...": the pilot hole's window, non-modal, one at a
+    // time.
+    void openPilotWindow();
+    PilotWindow* pilotWindow() const;
+    // The user changed the pilot hole's data (rod length, tolerance, survey), which the project
+    // file stores: the project has changes to save.
+    void pilotDataEdited();
 
     // Runs one event: widgets into the state, the handler, the state back into the widgets.
     // An error that escapes the handler ends the user's action that raised it: the error box
@@ -129,6 +137,7 @@ private:
     QPointer<ReportPreview> preview_;
     QPointer<SensitivityWindow> sensitivity_;
     QPointer<VariantsWindow> variants_;
+    QPointer<PilotWindow> pilot_;
     std::unique_ptr<WidgetSync> sync_;
     bool inEvent_ = false;
     bool errorPending_ = false;       // an error box is due: the current action is abandoned

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include "canvas_painter.h"
 #include "output_files.h"
 
 namespace kretos::gui {
@@ -20,6 +21,15 @@ std::optional<std::string> askExportName(Dialogs& dialogs, const char* title, co
 bool writeExport(Dialogs& dialogs, const std::string& path, const QByteArray& bytes) {
     const QString file = QString::fromStdString(path);
     const auto error = render::writeFile(file, bytes);
+    if (!error) return true;
+    dialogs.message(render::cannotSave(file, error).toStdString());
+    return false;
+}
+
+bool writeExportPicture(Dialogs& dialogs, const std::string& path, const Canvas& picture,
+                        double scale) {
+    const QString file = QString::fromStdString(path);
+    const auto error = render::writeCanvasPngFile(picture, file, scale);
     if (!error) return true;
     dialogs.message(render::cannotSave(file, error).toStdString());
     return false;

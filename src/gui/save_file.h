@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/dialogs.h"
+#include "drawing/canvas.h"
 #include "input/number_format.h"
 
 namespace kretos::gui {
@@ -19,6 +20,10 @@ std::optional<std::string> askExportName(Dialogs& dialogs, const char* title, co
 // Writes the bytes through the program's one writing routine (render::writeFile), and when it
 // fails says so with the reason: "Nie można zapisać pliku "NAME": przyczyna." True when written.
 bool writeExport(Dialogs& dialogs, const std::string& path, const QByteArray& bytes);
+
+// Writes the picture as a PNG at `scale` times its size the same way, saying why when it fails.
+bool writeExportPicture(Dialogs& dialogs, const std::string& path, const Canvas& picture,
+                        double scale);
 
 // Numbers as a spreadsheet with the user's regional settings reads them: the regional decimal
 // separator, no grouping (';' between fields, so a decimal comma needs no quoting).

@@ -396,24 +396,15 @@ bool SensitivityWindow::exportCsv() {
     const std::optional<std::string> name =
         exportName("Eksportuj CSV", "Plik CSV (średnik)|*.csv", "csv");
     if (!name) return false;
-    const std::string csv = sensitivityCsv(result_, regionalCsvFormat());
-    if (const auto error = render::writeFile(qs(*name), QByteArray::fromStdString(csv))) {
-        app_.dialogs->message(render::cannotSave(qs(*name), error).toStdString());
-        return false;
-    }
-    return true;
+    return writeExport(*app_.dialogs, *name,
+                       QByteArray::fromStdString(sensitivityCsv(result_, regionalCsvFormat())));
 }
 
 bool SensitivityWindow::savePng() {
     const std::optional<std::string> name =
         exportName("Zapisz wykres PNG", "Obraz PNG|*.png", "png");
     if (!name) return false;
-    const Canvas picture = exportedCharts(result_, app_.fmt);
-    if (const auto error = render::writeCanvasPngFile(picture, qs(*name), 2.0)) {
-        app_.dialogs->message(render::cannotSave(qs(*name), error).toStdString());
-        return false;
-    }
-    return true;
+    return writeExportPicture(*app_.dialogs, *name, exportedCharts(result_, app_.fmt), 2.0);
 }
 
 } // namespace kretos::gui

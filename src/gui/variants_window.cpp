@@ -365,12 +365,9 @@ bool VariantsWindow::savePng() {
     const std::optional<std::string> name = askExportName(
         *app_.dialogs, "Zapisz rysunek PNG", "Obraz PNG|*.png", "png", "porownanie_wariantow.png");
     if (!name) return false;
-    const Canvas picture = variantAxesPicture(comparison_, app_.fmt, kPngWidth, kPngPlotHeight);
-    if (const auto error = render::writeCanvasPngFile(picture, qs(*name), 2.0)) {
-        app_.dialogs->message(render::cannotSave(qs(*name), error).toStdString());
-        return false;
-    }
-    return true;
+    return writeExportPicture(*app_.dialogs, *name,
+                              variantAxesPicture(comparison_, app_.fmt, kPngWidth, kPngPlotHeight),
+                              2.0);
 }
 
 bool VariantsWindow::saveSet() {

@@ -213,9 +213,10 @@ TEST(ReportPanel, StartsHiddenWithItsDesign) {
     const WindowState w;
     EXPECT_FALSE(w.P_SkladRaport.visible);
     // The design's 272 x 329 with a row of 24 px for "Profil przewiertu i siły", one for
-    // "Analiza wrażliwości" and one for "Porównanie wariantów".
+    // "Analiza wrażliwości", one for "Porównanie wariantów" and one each for "Plan pilota" and
+    // "Kontrola pilota".
     EXPECT_EQ(w.P_SkladRaport.geometry.width, 272);
-    EXPECT_EQ(w.P_SkladRaport.geometry.height, 401);
+    EXPECT_EQ(w.P_SkladRaport.geometry.height, 449);
     EXPECT_TRUE(w.RB_TerenPlaski.checked);
     EXPECT_FALSE(w.RB_Nasyp.checked);
     EXPECT_FALSE(w.RB_CiekWodny.checked);
@@ -245,12 +246,18 @@ TEST(ReportPanel, StartsHiddenWithItsDesign) {
     EXPECT_EQ((std::array{v.left, v.top, v.width, v.height}), (std::array{28, 130, 150, 20}));
     EXPECT_FALSE(w.CB_PorownanieWariantow.checked);
     EXPECT_FALSE(w.CB_PorownanieWariantow.enabled);
+    // The pilot hole's two sections below that, unchecked.
+    const Geometry pp = w.CB_PlanPilota.geometry, kp = w.CB_KontrolaPilota.geometry;
+    EXPECT_EQ((std::array{pp.left, pp.top, kp.left, kp.top}), (std::array{28, 154, 28, 178}));
+    EXPECT_EQ(w.CB_PlanPilota.text, "Plan pilota");
+    EXPECT_EQ(w.CB_KontrolaPilota.text, "Kontrola pilota");
+    EXPECT_FALSE(w.CB_PlanPilota.checked || w.CB_KontrolaPilota.checked);
     const Geometry box = w.GB_SkladoweRaportu.geometry;
     EXPECT_EQ((std::array{box.left, box.top, box.width, box.height}),
-              (std::array{34, 158, 200, 177}));
+              (std::array{34, 158, 200, 225}));
     EXPECT_EQ(w.GB_WybierzRysunek.geometry.height, 105);
-    EXPECT_EQ(w.B_ZatwierdzSkladRap.geometry.top, 358);
-    EXPECT_EQ(w.B_GenerRaport.geometry.top, 358);
+    EXPECT_EQ(w.B_ZatwierdzSkladRap.geometry.top, 406);
+    EXPECT_EQ(w.B_GenerRaport.geometry.top, 406);
     EXPECT_EQ(w.B_GenerRaport.geometry.left, 150);
 }
 
@@ -258,10 +265,10 @@ TEST(ReportPanel, CentresOnTheFirstPageWithHalvesToEven) {
     struct Case {
         int pageWidth, pageHeight, left, top;
     } cases[] = {
-        {969, 571, 348, 85},                        // 348.5 -> 348
-        {971, 573, 350, 86},                        // 349.5 -> 350
-        {970, 572, 349, 86},                        // 85.5 -> 86
-        {272, 401, 0, 0},    {100, 100, -86, -150}, // -150.5 -> -150
+        {969, 571, 348, 61},                        // 348.5 -> 348
+        {971, 573, 350, 62},                        // 349.5 -> 350
+        {970, 572, 349, 62},                        // 61.5 -> 62
+        {272, 449, 0, 0},    {100, 100, -86, -174}, // -174.5 -> -174
     };
     for (const Case& c : cases) {
         App app;

@@ -4,7 +4,8 @@
 // 1366 x 768 into preview_1920.png and preview_1366.png, its second page into
 // preview_page2.png, the sensitivity analysis window into sensitivity.png and its charts as
 // "Zapisz wykres PNG" writes them into sensitivity_chart.png, the comparison of three variants
-// into variants.png), for a look at the layout.
+// into variants.png, the pilot hole's window into pilot_plan.png and pilot_check.png), for a
+// look at the layout.
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
@@ -17,6 +18,8 @@
 #include "app/app.h"
 #include "app/events.h"
 #include "main_window.h"
+#include "pilot/pilot.h"
+#include "pilot_window.h"
 #include "report/report_objects.h"
 #include "report_preview.h"
 #include "sensitivity_window.h"
@@ -128,5 +131,26 @@ int main(int argc, char** argv) {
     comparison->resize(1400, 1000);
     comparison->recompute();
     QApplication::processEvents();
-    return comparison->grab().save(folder + QStringLiteral("/variants.png")) ? 0 : 1;
+    if (!comparison->grab().save(folder + QStringLiteral("/variants.png"))) return 1;
+    comparison->close();
+
+    // The pilot hole's window, both tabs, with a survey that turns too sharply after ED was
+    // left late, into pilot_plan.png and pilot_check.png.
+    const kretos::PilotPlan plan = kretos::computePilot(app).plan;
+    for (size_t i = 0; i < plan.rows.size(); ++i) {
+        double pitch = plan.rows[i].pitchPercent;
+        if (i == 3 || i == 4) pitch = plan.rows[2].pitchPercent;
+        if (i == 5) pitch = -2.0;
+        app.pilot.survey.push_back({plan.rows[i].md, pitch});
+    }
+    window.openPilotWindow();
+    kretos::gui::PilotWindow* pilot = window.pilotWindow();
+    if (!pilot) return 1;
+    pilot->resize(1200, 860);
+    pilot->recompute();
+    QApplication::processEvents();
+    if (!pilot->grab().save(folder + QStringLiteral("/pilot_plan.png"))) return 1;
+    pilot->tabs()->setCurrentIndex(1);
+    QApplication::processEvents();
+    return pilot->grab().save(folder + QStringLiteral("/pilot_check.png")) ? 0 : 1;
 }

@@ -185,9 +185,10 @@ TEST_F(ReportWindowTest, ThePanelOpensCentredOnTheFirstPageAndGeneratesWithItsCh
     // Halves to even, from the page's size and not the window's.
     auto half = [](double v) { return static_cast<int>(std::nearbyint(v)); };
     EXPECT_EQ(panel->x(), half(page->width() * 0.5 - 272 * 0.5));
-    // The design's 329 and the rows of the profile, sensitivity and comparison sections.
-    ASSERT_EQ(panel->height(), 401);
-    EXPECT_EQ(panel->y(), half(page->height() * 0.5 - 401 * 0.5));
+    // The design's 329 and the rows of the profile, sensitivity, comparison and the pilot's two
+    // sections.
+    ASSERT_EQ(panel->height(), 449);
+    EXPECT_EQ(panel->y(), half(page->height() * 0.5 - 449 * 0.5));
 
     // Only the data and results, over a river: one page fewer than with everything.
     computeAll();

@@ -254,7 +254,7 @@ TEST_F(MainWindowTest, ReportPanelHasItsDesignAndClosesEitherWay) {
     window.runEvent([this] { R_SkladRapClick(app); });
     ASSERT_TRUE(panel->isVisible());
     EXPECT_EQ(panel->geometry(),
-              QRect(app.w.P_SkladRaport.geometry.left, app.w.P_SkladRaport.geometry.top, 272, 401));
+              QRect(app.w.P_SkladRaport.geometry.left, app.w.P_SkladRaport.geometry.top, 272, 449));
     QWidget* top = panel->parentWidget()->childAt(panel->geometry().center());
     EXPECT_TRUE(top == panel || panel->isAncestorOf(top));
     // Children at their places, with their captions and start states.
@@ -264,8 +264,9 @@ TEST_F(MainWindowTest, ReportPanelHasItsDesignAndClosesEitherWay) {
     EXPECT_GT(methods->y(), 58);
     EXPECT_EQ(methods->height(), 20);
     EXPECT_GE(methods->width(), std::max(120, methods->sizeHint().width()));
-    // The buttons 72 px lower than the design's 286, below the fourth to sixth sections' rows.
-    EXPECT_EQ(window.control("B_GenerRaport")->geometry(), QRect(150, 358, 97, 25));
+    // The buttons 120 px lower than the design's 286, below the rows of the fourth to eighth
+    // sections.
+    EXPECT_EQ(window.control("B_GenerRaport")->geometry(), QRect(150, 406, 97, 25));
     QWidget* profile = window.control("CB_ProfilSily");
     EXPECT_EQ(profile->x(), 30);
     EXPECT_EQ(profile->y(), methods->y() + 24);
@@ -279,8 +280,13 @@ TEST_F(MainWindowTest, ReportPanelHasItsDesignAndClosesEitherWay) {
     QWidget* variants = window.control("CB_PorownanieWariantow");
     EXPECT_EQ(variants->y(), sensitivity->y() + 24);
     EXPECT_FALSE(variants->isEnabled());
+    QWidget* check = window.control("CB_KontrolaPilota");
+    EXPECT_EQ(window.control("CB_PlanPilota")->y(), sensitivity->y() + 48);
+    EXPECT_EQ(check->y(), sensitivity->y() + 72);
+    for (const char* name : {"CB_PlanPilota", "CB_KontrolaPilota"})
+        EXPECT_FALSE(widget<QAbstractButton>(name)->isChecked()) << name;
     QWidget* sections = window.control("GB_SkladoweRaportu");
-    EXPECT_LE(variants->geometry().bottom(), sections->height());
+    EXPECT_LE(check->geometry().bottom(), sections->height());
     EXPECT_LT(sections->geometry().bottom(), window.control("B_GenerRaport")->y());
     EXPECT_TRUE(widget<QAbstractButton>("RB_TerenPlaski")->isChecked());
     EXPECT_FALSE(widget<QAbstractButton>("RB_CiekWodny")->isChecked());

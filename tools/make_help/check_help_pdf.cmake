@@ -53,7 +53,10 @@ set(phrases
   "Eksportuj CSV"
   "Zapisać zmiany w projekcie?"
   "Przejście Wisła.krt – KRETOS"
-  "Ctrl+O, Ctrl+S, F1")
+  "Ctrl+O, Ctrl+S, F1"
+  "Pilot: plan i kontrola"
+  "minimalnej krzywizny"
+  "Pilot zgodny z projektem")
 foreach(phrase IN LISTS phrases)
   string(FIND "${text}" "${phrase}" at)
   if(at EQUAL -1)

@@ -11,6 +11,7 @@
 #include "input/number_format.h"
 #include "math/checked.h"
 #include "project/project_document.h"
+#include "pilot/pilot.h"
 #include "sensitivity/sensitivity.h"
 #include "site/site_data.h"
 #include "trajectory/obstacles.h"
@@ -31,6 +32,8 @@ struct AppState {
     SensitivitySettings sensitivity;
     // The variants of "Porównanie wariantów": kept while the program runs, never in a project.
     VariantList variants;
+    // The pilot hole's rod length, tolerance and survey: stored in the project file.
+    PilotSettings pilot;
     // The crossing's site (ground, water, required cover): optional project data, saved in the
     // project file's "teren" block and replaced by opening a project.
     SiteProfile site;

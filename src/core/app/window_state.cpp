@@ -184,10 +184,11 @@ WindowState::WindowState() {
 
     // Report configuration panel: its place is set when it is shown. The choices live only
     // here, never in a project file.
-    // The fourth section, "Profil przewiertu i siły", the fifth, "Analiza wrażliwości", and the
-    // sixth, "Porównanie wariantów", add one row of 24 px each to the sections' group box; the
-    // buttons below it and the panel's height move by the same amount.
-    constexpr int profileRow = 3 * 24;
+    // The fourth section, "Profil przewiertu i siły", the fifth, "Analiza wrażliwości", the
+    // sixth, "Porównanie wariantów", and the pilot hole's two, "Plan pilota" and "Kontrola
+    // pilota", add one row of 24 px each to the sections' group box; the buttons below it and the
+    // panel's height move by the same amount.
+    constexpr int profileRow = 5 * 24;
     box(P_SkladRaport, 0, 0, 272, 329 + profileRow);
     P_SkladRaport.visible = false;
     box(L_OknoCaptSkladRap, 0, 0, 268, 31, "Konfiguracja raportu");
@@ -214,6 +215,10 @@ WindowState::WindowState() {
     CB_PorownanieWariantow.checked = false;
     CB_PorownanieWariantow.enabled = false;
     CB_PorownanieWariantow.hint = kComparisonBoxDisabledHint;
+    box(CB_PlanPilota, 28, 154, 150, 20, "Plan pilota");
+    CB_PlanPilota.checked = false;
+    box(CB_KontrolaPilota, 28, 178, 150, 20, "Kontrola pilota");
+    CB_KontrolaPilota.checked = false;
     box(B_ZatwierdzSkladRap, 23, 286 + profileRow, 97, 25, "Wyjdź");
     box(B_GenerRaport, 150, 286 + profileRow, 97, 25, "Generuj Raport");
 }

@@ -176,6 +176,8 @@ namespace kretos {
     X(CB_ProfilSily, CheckBox)                                                                     \
     X(CB_AnalizaWrazliwosci, CheckBox)                                                             \
     X(CB_PorownanieWariantow, CheckBox)                                                            \
+    X(CB_PlanPilota, CheckBox)                                                                     \
+    X(CB_KontrolaPilota, CheckBox)                                                                 \
     X(B_ZatwierdzSkladRap, Button)                                                                 \
     X(B_GenerRaport, Button)
 

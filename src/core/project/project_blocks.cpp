@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "site/site_block.h"
+#include "pilot/pilot_block.h"
 
 namespace kretos {
 namespace {
@@ -14,6 +15,7 @@ const std::vector<BlockKind>& kinds() {
     // Each appended kind of data adds its row here, in the order its block is written.
     static const std::vector<BlockKind> table = {
         {"teren", siteBlockValid, storeSiteBlock, applySiteBlock},
+        {"pilot", pilotBlockValid, pilotBlockStore, pilotBlockApply},
     };
     return table;
 }

@@ -1,8 +1,12 @@
 #include "report/report_objects.h"
 
+#include <algorithm>
+
 #include "app/app.h"
 #include "app/window_state.h"
+#include "report/pilot_sections.h"
 #include "report/profile_section.h"
+#include "report/report_section.h"
 #include "report/comparison_section.h"
 #include "report/sensitivity_section.h"
 
@@ -147,11 +151,17 @@ std::vector<ReportObject> reportObjects(const App& app) {
     std::vector<ReportObject> objects = reportObjects(app.w);
     // Numbered on from the last of the objects above (KretosPicture16).
     if (app.w.CB_ProfilSily.checked) addProfileSection(app, objects, 17);
-    // After the profile section's four objects (KretosText17 to KretosDrawing20).
-    if (app.w.CB_AnalizaWrazliwosci.checked) addSensitivitySection(app, objects, 21);
+    // After the profile section's four objects (KretosText17 to KretosDrawing20); its drawings
+    // of the site, when there is one, come before.
+    if (app.w.CB_AnalizaWrazliwosci.checked)
+        addSensitivitySection(app, objects, std::max(21, nextObjectNumber(objects)));
     // Numbered well past the sensitivity section, whose length follows its ranges.
     if (app.w.CB_PorownanieWariantow.checked && app.variants.variants.size() >= 2)
-        addComparisonSection(app, objects, 1000);
+        addComparisonSection(app, objects, std::max(1000, nextObjectNumber(objects)));
+    // The pilot's tables run over as many pages as the bore needs: numbered on from the rest.
+    if (app.w.CB_PlanPilota.checked) addPilotPlanSection(app, objects, nextObjectNumber(objects));
+    if (app.w.CB_KontrolaPilota.checked)
+        addPilotCheckSection(app, objects, nextObjectNumber(objects));
     return objects;
 }
 

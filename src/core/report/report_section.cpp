@@ -1,9 +1,22 @@
 #include "report/report_section.h"
 
 #include <algorithm>
+#include <cctype>
 #include <utility>
 
 namespace kretos {
+
+int nextObjectNumber(const std::vector<ReportObject>& objects) {
+    int next = 1;
+    for (const ReportObject& o : objects) {
+        size_t digits = o.name.size();
+        while (digits > 0 && std::isdigit(static_cast<unsigned char>(o.name[digits - 1])))
+            --digits;
+        if (digits < o.name.size() && o.name.size() - digits < 10)
+            next = std::max(next, std::stoi(o.name.substr(digits)) + 1);
+    }
+    return next;
+}
 
 ReportSectionWriter::ReportSectionWriter(std::vector<ReportObject>& objects, int firstNumber)
     : objects_(objects), number_(firstNumber) {

@@ -9,6 +9,10 @@
 
 namespace kretos {
 
+// One past the highest number any object's name ends in: where a section of unknown length,
+// placed after others of unknown length, starts numbering.
+int nextObjectNumber(const std::vector<ReportObject>& objects);
+
 class ReportSectionWriter {
 public:
     // Objects go below everything already in `objects`, numbered on from `firstNumber`.

@@ -179,17 +179,24 @@ std::optional<double> readDecimal(std::string_view text) {
     return v;
 }
 
+std::vector<SpreadsheetRow> spreadsheetRows(std::string_view text) {
+    std::vector<SpreadsheetRow> rows;
+    const std::vector<std::string_view> lines = splitLines(text);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string_view line = trim(lines[i]);
+        if (!line.empty()) rows.push_back({i + 1, splitFields(line)});
+    }
+    return rows;
+}
+
 namespace {
 
 SurveyRead readRows(std::string_view text) {
     SurveyRead out;
-    const std::vector<std::string_view> lines = splitLines(text);
     bool first = true;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string_view line = trim(lines[i]);
-        if (line.empty()) continue;
-        const std::size_t row = i + 1;
-        const std::vector<std::string_view> f = splitFields(line);
+    for (const SpreadsheetRow& r : spreadsheetRows(text)) {
+        const std::size_t row = r.number;
+        const std::vector<std::string_view>& f = r.fields;
         const std::optional<double> x = f.empty() ? std::nullopt : readDecimal(f[0]);
         if (first) {
             first = false;

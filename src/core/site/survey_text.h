@@ -4,6 +4,7 @@
 // comma or a point as the decimal separator. A header row at the top is skipped. Files come in
 // UTF-8 (with or without a byte-order mark) or in Windows-1250, which a spreadsheet saves in
 // Polish settings. Every failure is a Polish message naming the row.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,15 @@ std::optional<std::string> decodeSpreadsheetText(std::string_view bytes);
 
 // The rows of UTF-8 text (pasted, or a decoded file).
 SurveyRead readSurveyRows(std::string_view text);
+
+// One row of a spreadsheet's text: its number (from 1) and its fields, trimmed, split at tabs
+// or semicolons (at blanks when the row has neither).
+struct SpreadsheetRow {
+    std::size_t number = 0;
+    std::vector<std::string_view> fields;
+};
+// The rows of UTF-8 text that hold anything, in order; the views point into `text`.
+std::vector<SpreadsheetRow> spreadsheetRows(std::string_view text);
 
 // A CSV file's bytes: decoded, then read as rows.
 SurveyRead readSurveyFile(std::string_view bytes);

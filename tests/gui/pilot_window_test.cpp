@@ -1,0 +1,157 @@
+// "Analizy" -> "Pilot: plan i kontrola...": the window opens beside Form1 with its two tabs, the
+// plan follows the rod length and the main window's inputs, a pasted survey is checked (a bad
+// one refused, changing nothing) and both tables and the picture are written.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include "pilot_window.h"
+#include "window_fixture.h"
+
+namespace kretos::gui::testing {
+namespace {
+
+class PilotWindowTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        auto* menu = window.findChild<QMenu*>("Analizy");
+        ASSERT_NE(menu, nullptr);
+        QAction* open = menu->findChild<QAction*>("A_PilotPlanKontrola");
+        ASSERT_NE(open, nullptr);
+        EXPECT_EQ(open->text().remove('&'), "Pilot: plan i kontrola..."); // the access key
+        open->trigger();
+        QApplication::processEvents();
+        pw = window.pilotWindow();
+        ASSERT_NE(pw, nullptr);
+    }
+    QTableWidget* table(const char* name) { return pw->findChild<QTableWidget*>(name); }
+    QString status() { return pw->findChild<QLabel*>("L_KontrolaOcena")->text(); }
+    void type(const char* name, const QString& text) {
+        auto* e = pw->findChild<QLineEdit*>(name);
+        e->selectAll();
+        QTest::keyClicks(e, text);
+        QApplication::processEvents();
+    }
+    // The design's own pitches at every rod joint, with the turn of ED left late and then made
+    // within a rod: a bend far too sharp for the pipe.
+    QString sharpSurvey() {
+        QString text = QStringLiteral("MD [m]\tNachylenie [%]\n");
+        const PilotPlan plan = pw->result().plan;
+        for (size_t i = 0; i < plan.rows.size(); ++i) {
+            double pitch = plan.rows[i].pitchPercent;
+            if (i == 3 || i == 4) pitch = plan.rows[2].pitchPercent;
+            if (i == 5) pitch = -2.0;
+            text += QString::number(plan.rows[i].md, 'f', 2).replace('.', ',') + '\t' +
+                    QString::number(pitch, 'f', 2).replace('.', ',') + '\n';
+        }
+        return text;
+    }
+
+    PilotWindow* pw = nullptr;
+    QTemporaryDir dir;
+};
+
+TEST_F(PilotWindowTest, OpensWithThePlanOfTheDefaultProject) {
+    EXPECT_TRUE(pw->isVisible());
+    EXPECT_FALSE(pw->isModal());
+    EXPECT_EQ(pw->windowTitle(), "Pilot: plan i kontrola");
+    ASSERT_EQ(pw->tabs()->count(), 2);
+    EXPECT_EQ(pw->tabs()->tabText(0), "Plan");
+    EXPECT_EQ(pw->tabs()->tabText(1), "Kontrola wykonania");
+    EXPECT_EQ(pw->findChild<QLineEdit*>("LE_DlugoscZerdzi")->text(), "9,60");
+    EXPECT_EQ(pw->findChild<QLineEdit*>("LE_DopuszczalnaOdchylka")->text(), "0,50");
+    QTableWidget* plan = table("TabelaPlanuPilota");
+    ASSERT_EQ(plan->rowCount(), 23);
+    EXPECT_EQ(plan->item(1, 3)->text(), "1,84");   // depth at the first joint
+    EXPECT_EQ(plan->item(1, 5)->text(), "-19,50"); // pitch, %
+    EXPECT_EQ(plan->item(22, 8)->text(), "BA (A)");
+
+    // A rod length typed: the plan follows; a bad one is said and the plan stays.
+    type("LE_DlugoscZerdzi", "4,5");
+    EXPECT_EQ(app.pilot.rodLength, 4.5);
+    EXPECT_EQ(plan->rowCount(), 46);
+    type("LE_DlugoscZerdzi", "0");
+    EXPECT_EQ(app.pilot.rodLength, 4.5);
+    EXPECT_EQ(plan->rowCount(), 46);
+    EXPECT_TRUE(pw->findChild<QLabel*>("L_PlanStan")->text().contains("większa od 0"));
+
+    // The main window's L typed: the plan follows before the field is left.
+    auto* L = qobject_cast<QLineEdit*>(window.control("LE_Traj_L"));
+    L->selectAll();
+    QTest::keyClicks(L, "300");
+    QApplication::processEvents();
+    EXPECT_GT(plan->rowCount(), 46);
+}
+
+TEST_F(PilotWindowTest, ASurveyPastedIsCheckedAndABadOneRefused) {
+    EXPECT_TRUE(status().startsWith("Brak pomiaru"));
+    EXPECT_FALSE(app.document.modified);
+    QApplication::clipboard()->setText(sharpSurvey());
+    ASSERT_TRUE(pw->pasteSurvey());
+    EXPECT_EQ(app.pilot.survey.size(), 23u);
+    // The survey is the project's: the project has unsaved changes.
+    EXPECT_TRUE(app.document.modified);
+    EXPECT_EQ(pw->tabs()->currentIndex(), 1);
+    EXPECT_TRUE(status().startsWith("Pilot niezgodny z projektem")) << status().toStdString();
+    EXPECT_TRUE(status().contains("Punkt pomiaru 5 (MD 48,00 m): promień na trzech żerdziach"));
+    QTableWidget* check = table("TabelaKontroli");
+    ASSERT_EQ(check->rowCount(), 23);
+    EXPECT_NE(check->item(5, 0)->background(), check->item(1, 0)->background());
+
+    // Measured lengths that do not rise: refused, the survey kept.
+    QApplication::clipboard()->setText("0;0\n10;1\n10;2\n");
+    EXPECT_FALSE(pw->pasteSurvey());
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0],
+              "Wklejony pomiar: Długości pomiarowe muszą rosnąć: wiersz 3 (MD 10,00 m) nie leży "
+              "dalej niż wiersz 2 (MD 10,00 m). Pomiar nie został zmieniony.");
+    EXPECT_EQ(app.pilot.survey.size(), 23u);
+
+    // The design itself drilled: the verdict.
+    QString planned;
+    for (const PlanRow& r : pw->result().plan.rows)
+        planned +=
+            QString::number(r.md, 'f', 4) + ';' + QString::number(r.pitchPercent, 'f', 4) + '\n';
+    QApplication::clipboard()->setText(planned);
+    ASSERT_TRUE(pw->pasteSurvey());
+    EXPECT_EQ(status(), "Pilot zgodny z projektem");
+}
+
+TEST_F(PilotWindowTest, WritesBothTablesAndThePicture) {
+    QApplication::clipboard()->setText(sharpSurvey());
+    ASSERT_TRUE(pw->pasteSurvey());
+    const QString plan = dir.filePath("plan.csv"), check = dir.filePath("kontrola.csv"),
+                  png = dir.filePath("kontrola.png");
+    dialogs.nextFile = plan.toStdString();
+    ASSERT_TRUE(pw->exportPlanCsv());
+    dialogs.nextFile = check.toStdString();
+    ASSERT_TRUE(pw->exportCheckCsv());
+    dialogs.nextFile = png.toStdString();
+    ASSERT_TRUE(pw->savePicturePng());
+    QFile p(plan), c(check);
+    ASSERT_TRUE(p.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(c.open(QIODevice::ReadOnly));
+    const QByteArray planBytes = p.readAll();
+    const QString planText = QString::fromUtf8(planBytes);
+    const QString checkText = QString::fromUtf8(c.readAll());
+    EXPECT_EQ(planText.count("\r\n"), 24); // the header and 23 rows
+    EXPECT_TRUE(planBytes.startsWith("\xEF\xBB\xBF\xC5\xBB" "erd\xC5\xBA;MD [m];")); // "Żerdź" after the BOM
+    EXPECT_TRUE(checkText.contains("Ocena;Pilot niezgodny z projektem"));
+    EXPECT_FALSE(QImage(png).isNull());
+    // A folder in the file's place is never written over.
+    dialogs.nextFile = dir.path().toStdString();
+    EXPECT_FALSE(pw->exportPlanCsv());
+    EXPECT_TRUE(dialogs.messages.back().starts_with("Nie można zapisać pliku"));
+}
+
+} // namespace
+} // namespace kretos::gui::testing
