@@ -351,13 +351,25 @@ TEST_F(PilotTest, PictureMarksFailingJoints) {
     app.pilot.survey = plannedSurvey();
     for (size_t i = 1; i <= 4; ++i)
         app.pilot.survey[i].pitch += 5.0;
-    const PilotResult r = computePilot(app);
-    ASSERT_TRUE(r.check.error.empty());
-    const Canvas c = pilotPicture(r, app.fmt, 800, 400);
-    int labels = 0;
-    for (const CanvasOp& op : c.ops)
-        labels += op.kind == CanvasOp::TextOut && op.text == "3";
-    EXPECT_EQ(labels, 1);
+    // Without site data the picture of its own; with it the site's to-scale picture, the ground
+    // drawn in its brown, the hole over the design.
+    for (const bool site : {false, true}) {
+        if (site) app.site.entryElevation = 100.0;
+        const PilotResult r = computePilot(app);
+        ASSERT_TRUE(r.check.error.empty());
+        const Canvas c = pilotPicture(r, app.fmt, 800, 400);
+        int labels = 0, title = 0, brown = 0;
+        for (const CanvasOp& op : c.ops) {
+            labels += op.kind == CanvasOp::TextOut && op.text == "3";
+            title += op.kind == CanvasOp::TextOut &&
+                     op.text == "Pilot wykonany na tle trajektorii projektowej";
+            brown += op.kind == CanvasOp::PenColor && op.color == Rgb{140, 90, 40};
+        }
+        EXPECT_EQ(labels, 1) << site;
+        EXPECT_EQ(title, site ? 0 : 1);
+        EXPECT_EQ(brown > 0, site);
+        EXPECT_LE(c.height, 400);
+    }
 }
 
 } // namespace

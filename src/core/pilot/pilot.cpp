@@ -277,17 +277,22 @@ PilotResult computePilot(const App& app) {
     if (!app.site.empty()) result.ground = groundLine(app.site, work.g);
     result.plan = planPilot(result.axis, app.pilot.rodLength, work.g.mpg,
                             app.site.entryElevation.has_value());
+    double diameter = std::numeric_limits<double>::quiet_NaN();
+    try {
+        diameter = work.num(work.w.LE_Dz) / 1000.0;
+    } catch (const std::exception&) {
+    }
+    if (!app.site.empty()) {
+        result.site = app.site;
+        result.cover = coverCheck(result.axis, app.site, diameter);
+        result.obstacles = app.Przeszkody;
+        result.outerDiameter = diameter;
+    }
     if (!app.pilot.survey.empty()) {
         result.check = checkPilot(result.axis, work.g.L, app.pilot.survey, app.pilot.tolerance,
                                   work.g.mpg, app.fmt);
-        if (!app.site.required.empty()) {
-            double diameter = std::numeric_limits<double>::quiet_NaN();
-            try {
-                diameter = work.num(work.w.LE_Dz) / 1000.0;
-            } catch (const std::exception&) {
-            }
+        if (!app.site.required.empty())
             checkCover(result.check, result.ground, app.site.required, diameter, app.fmt);
-        }
     }
     return result;
 }

@@ -11,8 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "site/cover_check.h"
 #include "site/site_data.h"
 #include "trajectory/design_axis.h"
+#include "trajectory/obstacles.h"
 
 namespace kretos {
 struct App;
@@ -118,6 +120,12 @@ struct PilotResult {
     DesignAxis axis;
     std::vector<SurveyPoint> ground; // the site's ground line; empty without site data
     double L = 0;
+    // With site data, what its to-scale picture shows besides the hole: the site, its cover
+    // check, the obstacles and the pipe's outer diameter (m).
+    SiteProfile site;
+    CoverReport cover;
+    ObstacleList obstacles;
+    double outerDiameter = std::numeric_limits<double>::quiet_NaN();
     PilotPlan plan;
     PilotCheck check;
 };

@@ -7,6 +7,7 @@
 
 #include "drawing/text_width.h"
 #include "input/number_format.h"
+#include "site/site_picture.h"
 #include "drawing/chart_scale.h"
 #include "drawing/chart_style.h"
 
@@ -86,6 +87,27 @@ Canvas table(const std::vector<Column>& columns, const std::vector<std::vector<s
     c.brushColor(kPaper);
     c.line(0, c.height - 2, width, c.height - 2);
     return c;
+}
+
+// With site data: the site profile's to-scale picture, the hole drawn over its design, the
+// vertical exaggeration the largest of 10, 5, 2 and 1 that fits `height`.
+Canvas pilotOnSite(const PilotResult& r, int width, int height) {
+    std::vector<DrilledJoint> drilled;
+    for (size_t i = 0; i < r.check.rows.size(); ++i) {
+        const CheckRow& row = r.check.rows[i];
+        drilled.push_back({row.x, row.elevation, static_cast<int>(i), row.fails()});
+    }
+    SitePictureScale scale;
+    // The bore across the width, the picture's margins left out.
+    scale.pixelsPerMetre = std::max(1.0, width - 100.0) / r.L;
+    SitePicture pic;
+    for (int ex : {10, 5, 2, 1}) {
+        scale.exaggeration = ex;
+        pic = siteProfilePicture(r.axis, r.cover, r.site, r.obstacles, r.outerDiameter, scale,
+                                 std::nullopt, drilled);
+        if (pic.canvas.height <= height) break;
+    }
+    return pic.canvas;
 }
 
 std::string cellText(double v, int decimals, const FormatSettings& fs) {
@@ -171,6 +193,7 @@ Canvas pilotPicture(const PilotResult& result, const FormatSettings& fs, int wid
         c.textOut(0, 24, "Brak rysunku: trajektoria nie ma skończonego kształtu.");
         return c;
     }
+    if (!result.site.empty() && result.cover.valid) return pilotOnSite(result, width, height);
     const PilotCheck& check = result.check;
     const double tol = check.rows.empty() ? 0.0 : check.tolerance;
 

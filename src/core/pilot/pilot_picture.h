@@ -1,7 +1,8 @@
 #pragma once
 // The pilot hole as drilled, drawn over the design axis: elevation against the distance from
 // F, the design with its tolerance band, the drilled path through the survey's joints, and the
-// joints that fail marked and numbered. For the window, its PNG and the report.
+// joints that fail marked and numbered. For the window, its PNG and the report. With site data
+// the picture is the site profile's own, to scale, with the hole drawn over its design.
 #include "drawing/canvas.h"
 #include "pilot/pilot.h"
 

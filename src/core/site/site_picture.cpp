@@ -94,7 +94,8 @@ template <typename F> void drawAlongAxis(Canvas& c, const Mapper& m, double L, F
 SitePicture siteProfilePicture(const DesignAxis& axis, const CoverReport& cover,
                                const SiteProfile& site, const ObstacleList& obstacles,
                                double outerDiameter, SitePictureScale scale,
-                               std::optional<double> probe) {
+                               std::optional<double> probe,
+                               const std::vector<DrilledJoint>& drilled) {
     SitePicture pic;
     Canvas& c = pic.canvas;
     const double L = axis.A.x;
@@ -117,6 +118,11 @@ SitePicture siteProfilePicture(const DesignAxis& axis, const CoverReport& cover,
     for (const AxisSegment& s : axis.segments)
         if (s.arc) zmin = std::min(zmin, std::min(s.start.y, s.end.y));
     if (site.waterLevel) zmax = std::max(zmax, *site.waterLevel);
+    for (const DrilledJoint& j : drilled) {
+        if (!std::isfinite(j.z)) continue;
+        zmin = std::min(zmin, j.z);
+        zmax = std::max(zmax, j.z);
+    }
     for (const Obstacle& o : obstacles.entries())
         if (o.usunieta == 0 && (o.zagl != 0 || o.odleg != 0)) zmin = std::min(zmin, F - o.zagl);
     zmin -= 1.0 + outerDiameter;
@@ -244,6 +250,31 @@ SitePicture siteProfilePicture(const DesignAxis& axis, const CoverReport& cover,
         const int X = m.px(o.odleg), Y = m.py(F - o.zagl);
         c.line(X - 5, Y - 5, X + 6, Y + 6);
         c.line(X - 5, Y + 5, X + 6, Y - 6);
+    }
+
+    // The hole as drilled, its failing joints in red squares with their numbers.
+    if (!drilled.empty()) {
+        c.penColor(kBlack);
+        c.penWidth(2);
+        Polyline line(c);
+        for (const DrilledJoint& j : drilled)
+            if (std::isfinite(j.x) && std::isfinite(j.z)) line.add(m.px(j.x), m.py(j.z));
+        line.finish();
+        c.penColor(kAbove);
+        c.fontSize(11);
+        int lastLabel = -1000;
+        for (const DrilledJoint& j : drilled) {
+            if (!j.fails || !std::isfinite(j.x) || !std::isfinite(j.z)) continue;
+            const int X = m.px(j.x), Y = m.py(j.z);
+            c.line(X - 5, Y - 5, X + 5, Y - 5);
+            c.line(X + 5, Y - 5, X + 5, Y + 5);
+            c.line(X + 5, Y + 5, X - 5, Y + 5);
+            c.line(X - 5, Y + 5, X - 5, Y - 5);
+            if (X - lastLabel > 24) {
+                c.textOut(X - 4, Y + 8, std::to_string(j.number));
+                lastLabel = X;
+            }
+        }
     }
 
     // The points A to F.

@@ -3,6 +3,7 @@
 // bore axis with the pipe's outline, the points A to F, the required cover and an elevation
 // axis in m n.p.m. The window, its PNG export and the report replay the same list.
 #include <optional>
+#include <vector>
 
 #include "drawing/canvas.h"
 #include "site/cover_check.h"
@@ -28,10 +29,20 @@ struct SitePicture {
     double stationAt(int canvasX) const { return (canvasX - x0) / sx; }
 };
 
-// `probe`: a station to mark with the probe's line, if any. `outerDiameter` in m.
+// A joint of a drilled hole drawn over the design: its station and elevation (m), its number
+// in the survey, and whether it fails a check (marked red and numbered).
+struct DrilledJoint {
+    double x = 0, z = 0;
+    int number = 0;
+    bool fails = false;
+};
+
+// `probe`: a station to mark with the probe's line, if any. `outerDiameter` in m. `drilled`:
+// a pilot hole as drilled, drawn in black through its joints, when not empty.
 SitePicture siteProfilePicture(const DesignAxis& axis, const CoverReport& cover,
                                const SiteProfile& site, const ObstacleList& obstacles,
                                double outerDiameter, SitePictureScale scale,
-                               std::optional<double> probe = std::nullopt);
+                               std::optional<double> probe = std::nullopt,
+                               const std::vector<DrilledJoint>& drilled = {});
 
 } // namespace kretos
