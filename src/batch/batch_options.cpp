@@ -1,5 +1,6 @@
 #include "batch_options.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "batch_compare.h"
@@ -25,25 +26,18 @@ std::optional<std::string_view> valueOf(std::string_view name,
 }
 
 // "opracowanie,dane,metodyka,profil,wrazliwosc,porownanie" or any part of it; empty for none.
-std::optional<std::array<bool, 6>> parseSections(std::string_view list) {
-    std::array<bool, 6> sections{false, false, false, false, false, false};
+std::optional<std::array<bool, 8>> parseSections(std::string_view list) {
+    // The words in the order of the report panel's check boxes.
+    static constexpr std::array<std::string_view, 8> kWords = {
+        "opracowanie", "dane",       "metodyka",    "profil",
+        "wrazliwosc",  "porownanie", "plan_pilota", "kontrola_pilota"};
+    std::array<bool, 8> sections{};
     while (!list.empty()) {
         const size_t comma = list.find(',');
         const std::string_view word = list.substr(0, comma);
-        if (word == "opracowanie")
-            sections[0] = true;
-        else if (word == "dane")
-            sections[1] = true;
-        else if (word == "metodyka")
-            sections[2] = true;
-        else if (word == "profil")
-            sections[3] = true;
-        else if (word == "wrazliwosc")
-            sections[4] = true;
-        else if (word == "porownanie")
-            sections[5] = true;
-        else
-            return std::nullopt;
+        const auto known = std::find(kWords.begin(), kWords.end(), word);
+        if (known == kWords.end()) return std::nullopt;
+        sections[static_cast<size_t>(known - kWords.begin())] = true;
         if (comma == std::string_view::npos) break;
         list.remove_prefix(comma + 1);
         if (list.empty()) return std::nullopt; // a trailing comma
@@ -65,7 +59,8 @@ bool reportOption(const std::vector<std::string_view>& args, size_t& i, Options&
         o.reportSections = parseSections(*s);
         if (!o.reportSections)
             error = "Składowe raportu to lista z wyrazów opracowanie, dane, metodyka, profil, "
-                    "wrazliwosc, porownanie, rozdzielonych przecinkami (pusta: żadna).";
+                    "wrazliwosc, porownanie, plan_pilota, kontrola_pilota, rozdzielonych "
+                    "przecinkami (pusta: żadna).";
     } else if (auto p = valueOf("--report-picture", args, i, error)) {
         if (!error.empty()) return true;
         if (*p == "plaski")
@@ -187,7 +182,9 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& args) {
         error = "Opcja --dxf-exaggeration działa tylko z --dxf.";
     if (error.empty() && !o.sensitivityCsv.empty() && !o.sensitivity)
         error = "Opcja --sensitivity-csv działa tylko z --sensitivity.";
-    if (error.empty()) error = pilotOptionsError(o.pilot);
+    if (error.empty())
+        error = pilotOptionsError(o.pilot, o.reportSections && (*o.reportSections)[6],
+                                  o.reportSections && (*o.reportSections)[7]);
     if (error.empty() && !o.wantsReport() && (o.reportSections || o.reportPicture))
         error = "Opcje --report-sections i --report-picture działają tylko z --report lub "
                 "--report-png.";
@@ -248,10 +245,14 @@ Opcje:
                         według układu wbudowanego.
   --report-sections LISTA
                         składowe raportu: dowolne z opracowanie,dane,metodyka,profil,
-                        wrazliwosc,porownanie rozdzielone przecinkami ("Dane
-                        opracowania", "Dane wyjściowe i wyniki", "Metodyka obliczeń",
-                        "Profil przewiertu i siły", "Analiza wrażliwości", "Porównanie
-                        wariantów"; porownanie tylko z --compare); pusta lista: żadna. Domyślnie
+                        wrazliwosc,porownanie,plan_pilota,kontrola_pilota rozdzielone
+                        przecinkami ("Dane opracowania", "Dane wyjściowe i wyniki",
+                        "Metodyka obliczeń", "Profil przewiertu i siły", "Analiza
+                        wrażliwości", "Porównanie wariantów", "Plan pilota", "Kontrola
+                        pilota"; porownanie tylko z --compare; plan i kontrola pilota
+                        z długością żerdzi, odchyłką i pomiarem z projektu albo z opcji
+                        --rod-length, --pilot-tolerance, --pilot-survey); pusta lista:
+                        żadna. Domyślnie
                         jak w oknie po uruchomieniu: pierwsze trzy, bez profilu. Profil
                         dodaje na końcu raportu stronę "Profil przewiertu i siła
                         instalacyjna": profil w skali, wykres siły instalacyjnej

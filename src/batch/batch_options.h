@@ -50,7 +50,7 @@ struct Options {
     // Sections as the panel's check boxes "Dane opracowania", "Dane wyjściowe i wyniki",
     // "Metodyka obliczeń", "Profil przewiertu i siły", "Analiza wrażliwości", "Porównanie
     // wariantów".
-    std::optional<std::array<bool, 6>> reportSections;
+    std::optional<std::array<bool, 8>> reportSections;
     std::optional<int> reportPicture; // 0 "Teren płaski", 1 "Nasyp", 2 "Przeszkoda wodna"
     // --sensitivity: the table printed after the fields and the report's ranges.
     std::optional<SensitivitySettings> sensitivity;

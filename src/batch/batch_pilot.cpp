@@ -62,10 +62,13 @@ bool pilotOption(const std::vector<std::string_view>& args, size_t& i, PilotOpti
     return true;
 }
 
-std::string pilotOptionsError(const PilotOptions& o) {
-    if (o.rodLength && !o.plan) return "Opcja --rod-length działa tylko z --pilot-plan.";
-    if (o.tolerance && o.survey.empty())
-        return "Opcja --pilot-tolerance działa tylko z --pilot-survey.";
+std::string pilotOptionsError(const PilotOptions& o, bool reportedPlan, bool reportedCheck) {
+    if (o.rodLength && !o.plan && !reportedPlan)
+        return "Opcja --rod-length działa tylko z --pilot-plan lub ze składową raportu "
+               "plan_pilota.";
+    if (o.tolerance && o.survey.empty() && !reportedCheck)
+        return "Opcja --pilot-tolerance działa tylko z --pilot-survey lub ze składową raportu "
+               "kontrola_pilota.";
     return {};
 }
 

@@ -28,9 +28,9 @@ struct PilotOptions {
 // it is none of them. A bad value leaves a Polish message in `error`.
 bool pilotOption(const std::vector<std::string_view>& args, size_t& i, PilotOptions& o,
                  std::string& error);
-// What is wrong with the options together (--rod-length without --pilot-plan, ...); empty
-// when nothing.
-std::string pilotOptionsError(const PilotOptions& o);
+// What is wrong with the options together (--rod-length without --pilot-plan or the report's
+// plan section, ...); empty when nothing.
+std::string pilotOptionsError(const PilotOptions& o, bool reportedPlan, bool reportedCheck);
 
 // The survey of --pilot-survey read before anything is computed; a Polish message naming the
 // file when it cannot be read or holds no usable survey, empty when it was (or none was given).

@@ -25,6 +25,8 @@ void setPanel(App& app, const Options& options) {
         w.CB_ProfilSily.checked = (*options.reportSections)[3];
         w.CB_AnalizaWrazliwosci.checked = (*options.reportSections)[4];
         w.CB_PorownanieWariantow.checked = (*options.reportSections)[5];
+        w.CB_PlanPilota.checked = (*options.reportSections)[6];
+        w.CB_KontrolaPilota.checked = (*options.reportSections)[7];
     }
     if (options.reportPicture) {
         w.RB_TerenPlaski.checked = *options.reportPicture == 0;

@@ -256,8 +256,8 @@ private:
         }
         // The pilot hole from the state the run ended in, with the options' rod, tolerance and
         // survey in place of the project's; a stopped run has no axis, and says so.
+        applyPilotOptions(app_, options_.pilot, pilotSurvey_); // the report's sections too
         if (options_.pilot.wanted()) {
-            applyPilotOptions(app_, options_.pilot, pilotSurvey_);
             pilot_ = computePilot(app_);
             out_.pilot = &*pilot_;
             out_.pilotPlan = options_.pilot.plan;

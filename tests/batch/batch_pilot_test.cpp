@@ -89,6 +89,22 @@ TEST_F(BatchPilot, SurveyCheckedInBothEncodings) {
     EXPECT_TRUE(text.contains("\nUwaga\tPunkt pomiaru 2 (MD 19,20 m): głębokość podana 3,30 m"));
 }
 
+TEST_F(BatchPilot, ReportSectionsWithTheOptionsData) {
+    // The survey and the rod length of the options reach the report's two pages.
+    const QString csv = file("pomiar.csv", "0;-19,5\n9,6;-19,5\n19,2;-19,5\n");
+    const QString pdf = dir.filePath("raport.pdf");
+    const BatchRun r = run({"--report", pdf, "--report-sections", "plan_pilota,kontrola_pilota",
+                            "--rod-length", "4.5", "--pilot-survey", csv});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    QProcess text;
+    text.start("pdftotext", {"-layout", "-enc", "UTF-8", pdf, "-"});
+    ASSERT_TRUE(text.waitForFinished(60000));
+    const QString pages = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(pages.contains("Plan pilota"));
+    EXPECT_TRUE(pages.contains("Długość żerdzi 4,50 m"));
+    EXPECT_TRUE(pages.contains("Ocena: Pilot niezgodny z projektem")); // it ends short of A
+}
+
 TEST_F(BatchPilot, BadInputIsRefused) {
     const struct {
         QStringList args;
@@ -97,7 +113,7 @@ TEST_F(BatchPilot, BadInputIsRefused) {
     } cases[] = {
         {{"--pilot-plan", "--rod-length", "0"}, 1, "Długość żerdzi (--rod-length)"},
         {{"--pilot-plan", "--rod-length", "20.5"}, 1, "Długość żerdzi (--rod-length)"},
-        {{"--rod-length", "3"}, 1, "Opcja --rod-length działa tylko z --pilot-plan."},
+        {{"--rod-length", "3"}, 1, "Opcja --rod-length działa tylko z --pilot-plan"},
         {{"--pilot-survey", file("malejace.csv", "0;0\n10;1\n5;2\n")}, 2,
          "Długości pomiarowe muszą rosnąć"},
         {{"--pilot-survey", file("stromo.csv", "0;0\n10;91\n")}, 2,

@@ -122,12 +122,12 @@ Canvas pilotPlanTable(const PilotPlan& plan, const FormatSettings& fs, int width
     const std::vector<Column> columns{{"Żerdź", "", 6},
                                       {"MD", "[m]", 9},
                                       {"Odległość", "od F [m]", 10},
-                                      {"Zagłębienie", "[m]", 10},
+                                      {"Zagłębienie", "[m]", 12},
                                       {"Rzędna", plan.absoluteElevations ? "[m n.p.m.]" : "", 10},
                                       {"Nachylenie", "[%]", 10},
                                       {"Nachylenie", "[°]", 10},
                                       {"Zmiana", "[°]", 9},
-                                      {"Odcinek", "", 26}};
+                                      {"Odcinek", "", 24}};
     std::vector<std::vector<std::string>> rows;
     std::vector<bool> marked;
     for (size_t i = begin; i < std::min(end, plan.rows.size()); ++i) {
@@ -151,12 +151,12 @@ Canvas pilotCheckTable(const PilotCheck& check, const FormatSettings& fs, int wi
                                       {"MD", "[m]", 9},
                                       {"Nachylenie", "[%]", 9},
                                       {"Odległość", "od F [m]", 10},
-                                      {"Zagłębienie", "[m]", 10},
-                                      {"Zagł. podane", "[m]", 10},
+                                      {"Zagłębienie", "[m]", 12},
+                                      {"Zagł. podane", "[m]", 12},
                                       {"Odchyłka", "[m]", 9},
                                       {"Promień", "1 żerdź [m]", 10},
                                       {"Promień", "3 żerdzie [m]", 11},
-                                      {"Uwagi", "", 16}};
+                                      {"Uwagi", "", 12}};
     std::vector<std::vector<std::string>> rows;
     std::vector<bool> marked;
     for (size_t i = begin; i < std::min(end, check.rows.size()); ++i) {

@@ -270,8 +270,9 @@ SitePicture siteProfilePicture(const DesignAxis& axis, const CoverReport& cover,
             c.line(X + 5, Y - 5, X + 5, Y + 5);
             c.line(X + 5, Y + 5, X - 5, Y + 5);
             c.line(X - 5, Y + 5, X - 5, Y - 5);
+            // Above the hole: below it are the points' names and the required cover's labels.
             if (X - lastLabel > 24) {
-                c.textOut(X - 4, Y + 8, std::to_string(j.number));
+                c.textOut(X - 4, Y - 22, std::to_string(j.number));
                 lastLabel = X;
             }
         }
