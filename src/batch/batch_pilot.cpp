@@ -10,11 +10,10 @@
 #include "pilot/pilot.h"
 #include "pilot/survey_text.h"
 #include "platform/platform.h"
+#include "site/survey_text.h"
 
 namespace kretos::batch {
 namespace {
-
-constexpr std::size_t kMaxSurveyBytes = 4 * 1024 * 1024;
 
 std::optional<double> decimal(std::string_view text) {
     double v = 0;
@@ -74,7 +73,7 @@ std::string pilotOptionsError(const PilotOptions& o, bool reportedPlan, bool rep
 
 std::string readPilotSurveyOption(const PilotOptions& o, std::vector<SurveyJoint>& survey) {
     if (o.survey.empty()) return {};
-    const platform::FileRead read = platform::readRegularFile(o.survey, kMaxSurveyBytes);
+    const platform::FileRead read = platform::readRegularFile(o.survey, kMaxSurveyFileBytes);
     if (!read.opened) return "Błąd otwarcia pliku pomiaru pilota! " + o.survey;
     if (!read.complete)
         return "Nie można odczytać całego pliku pomiaru pilota " + o.survey +

@@ -2,12 +2,11 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 #include "app/app.h"
 #include "input/number_format.h"
+#include "platform/platform.h"
 #include "site/site_block.h"
 #include "site/survey_text.h"
 
@@ -53,11 +52,13 @@ std::string parseRequiredCoverOption(std::string_view value, SiteOptions& o) {
 
 std::string readGroundOption(const SiteOptions& o, std::vector<SurveyPoint>& survey) {
     if (o.groundCsv.empty()) return {};
-    std::ifstream in(o.groundCsv, std::ios::binary);
-    if (!in) return "Błąd otwarcia pliku terenu! " + o.groundCsv;
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return "Błąd otwarcia pliku terenu! " + o.groundCsv;
-    const SurveyRead read = readSurveyFile(bytes);
+    // Read as every input file is (a name in UTF-8 on every system, regular files only).
+    const platform::FileRead file = platform::readRegularFile(o.groundCsv, kMaxSurveyFileBytes);
+    if (!file.opened) return "Błąd otwarcia pliku terenu! " + o.groundCsv;
+    if (!file.complete)
+        return "Nie można odczytać całego pliku terenu " + o.groundCsv +
+               " (błąd odczytu albo plik większy niż 4 MB).";
+    const SurveyRead read = readSurveyFile(file.bytes);
     if (!read.ok()) return "Plik terenu " + o.groundCsv + ": " + read.error;
     const SurveyCheck check = checkSurvey(read.points, INFINITY);
     if (!check.error.empty()) return "Plik terenu " + o.groundCsv + ": " + check.error;

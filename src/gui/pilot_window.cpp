@@ -17,6 +17,7 @@
 #include "input/number_format.h"
 #include "platform/platform.h"
 #include "save_file.h"
+#include "site/survey_text.h"
 #include "pilot/pilot_picture.h"
 #include "pilot/survey_text.h"
 
@@ -25,7 +26,6 @@ namespace kretos::gui {
 namespace {
 
 constexpr int kPictureWidth = 1000, kPictureHeight = 480; // px of the PNG, at scale 2
-constexpr std::size_t kMaxSurveyFileBytes = 4 * 1024 * 1024;
 constexpr const char* kCsvFilter = "Plik CSV (średnik)|*.csv";
 const QColor kMarked(255, 215, 215);
 

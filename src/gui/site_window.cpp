@@ -38,9 +38,6 @@ QString qs(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-// A CSV larger than this is no survey of at most 10 000 points.
-constexpr qint64 kMaxCsvBytes = 4 * 1024 * 1024;
-
 // Horizontal scales offered, 1 : n.
 constexpr int kScales[] = {250, 500, 1000, 2000, 5000};
 constexpr int kExaggerations[] = {1, 2, 5, 10};
@@ -581,7 +578,7 @@ bool SiteWindow::loadCsv(const std::string& path) {
         app_.dialogs->message("Błąd otwarcia pliku! " + path);
         return false;
     }
-    if (file.size() > kMaxCsvBytes) {
+    if (file.size() > static_cast<qint64>(kMaxSurveyFileBytes)) {
         app_.dialogs->message("Plik " + path + " jest za duży na pomiar terenu (najwyżej " +
                               std::to_string(kMaxSurveyPoints) + " punktów).");
         return false;

@@ -95,6 +95,28 @@ run_both sensitivity-text --sensitivity tarcie=0.1:0.5:0.1,ciezar_pluczki=10.5:1
 run_both sensitivity-json --format json --sensitivity opor=0.05:0.5:0.05,tarcie=0.1:0.6:0.1 \
   initial.krt
 
+# The site and the pilot hole: CSV files saved in Windows-1250 by a spreadsheet in Polish
+# settings, under Polish names, read and checked alike. The survey's turn out of FE is made too
+# late and then within one rod.
+printf 'Odleg\xb3o\x9c\xe6;Rz\xeadna\r\n0;100\r\n100;100,8\r\n200;102\r\n' > "teren łąka.csv"
+printf 'MD;Nachylenie;G\xb3\xeaboko\x9c\xe6\r\n' > "pomiar żerdzi.csv"
+for row in 0,00:-19,50 9,60:-19,50 19,20:-19,50 28,80:-19,50 38,40:-19,50 48,00:-2,00:8,00 \
+  57,60:-7,70 67,20:-4,24 76,80:-0,80 86,40:0,00 96,00:0,00 105,60:0,00 115,20:0,00 \
+  124,80:2,97 134,40:6,33 144,00:9,69 153,60:13,09 163,20:16,51 172,80:19,97 182,40:23,24 \
+  192,00:23,24 201,60:23,24 201,89:23,24; do
+  printf '%s\r\n' "${row//:/;}" >> "pomiar żerdzi.csv"
+done
+site=(--ground "teren łąka.csv" --entry-elevation 100 --required-cover 80:120:11)
+run_both site-text "${site[@]}" initial.krt
+run_both pilot-plan-json --format json --pilot-plan --rod-length 4.5 "${site[@]}" initial.krt
+run_both pilot-survey-text --pilot-survey "pomiar żerdzi.csv" "${site[@]}" initial.krt
+run_both pilot-survey-json --format json --pilot-survey "pomiar żerdzi.csv" \
+  --pilot-tolerance 0.3 initial.krt
+run_both pilot-bad-survey --pilot-survey initial.krt initial.krt
+run_both pilot-report-json --format json --report pilot.pdf \
+  --report-sections plan_pilota,kontrola_pilota --pilot-survey "pomiar żerdzi.csv" \
+  "${site[@]}" initial.krt
+
 # The report: the same pages with the same text.
 mkdir -p linux windows
 sections=opracowanie,dane,metodyka,profil

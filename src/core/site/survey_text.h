@@ -15,6 +15,9 @@
 
 namespace kretos {
 
+// A survey's CSV file (the ground's or the pilot hole's) is read whole up to this size, bytes.
+inline constexpr std::size_t kMaxSurveyFileBytes = 4 * 1024 * 1024;
+
 struct SurveyRead {
     std::vector<SurveyPoint> points;
     std::string error; // empty when the rows were read; then `points` holds them in file order
