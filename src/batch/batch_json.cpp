@@ -31,6 +31,13 @@ QJsonValue numberOrNull(double v) {
     return std::isfinite(v) ? QJsonValue(v) : QJsonValue(QJsonValue::Null);
 }
 
+// Rounded to `decimals` places: what a value computed through the mathematical library's
+// functions may differ in on another system (its last bits) never reaches the output.
+QJsonValue roundedOrNull(double v, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    return numberOrNull(std::round(v * scale) / scale);
+}
+
 QJsonObject rangeJson(const SensitivityRange& range, const std::vector<double>& values) {
     const SensitivityParameterInfo& info = parameterInfo(range.parameter);
     QJsonObject o;
@@ -115,8 +122,7 @@ QJsonObject comparisonJson(const Comparison& c) {
         QJsonArray values;
         for (size_t i = 0; i < row.texts.size(); ++i) {
             if (row.numeric) {
-                const double scale = std::pow(10.0, row.decimals);
-                values.append(numberOrNull(std::round(row.numbers[i] * scale) / scale));
+                values.append(roundedOrNull(row.numbers[i], row.decimals));
             } else {
                 values.append(textOrNull(row.texts[i]));
             }
@@ -132,27 +138,31 @@ QJsonObject comparisonJson(const Comparison& c) {
     return o;
 }
 
+// The site's and the pilot's lengths in m, pitches in % and degrees, to a micrometre and a
+// millionth.
+constexpr int kSiteDecimals = 6;
+
 QJsonArray pairJson(double a, double b) {
-    return QJsonArray{numberOrNull(a), numberOrNull(b)};
+    return QJsonArray{roundedOrNull(a, kSiteDecimals), roundedOrNull(b, kSiteDecimals)};
 }
 
 QJsonObject coverAtJson(const std::optional<CoverAt>& at) {
     QJsonObject o;
-    o["wartosc"] = at ? numberOrNull(at->cover) : QJsonValue(QJsonValue::Null);
-    o["odleglosc"] = at ? numberOrNull(at->x) : QJsonValue(QJsonValue::Null);
+    o["wartosc"] = at ? roundedOrNull(at->cover, kSiteDecimals) : QJsonValue(QJsonValue::Null);
+    o["odleglosc"] = at ? roundedOrNull(at->x, kSiteDecimals) : QJsonValue(QJsonValue::Null);
     return o;
 }
 
 // The site's figures in m (stations from F); no verdict where the geometry has no shape.
 QJsonObject siteJson(const CoverReport& r, const SiteProfile& site) {
     QJsonObject o;
-    o["rzedna_F"] = numberOrNull(r.elevationF);
-    o["rzedna_A"] = numberOrNull(r.elevationA);
+    o["rzedna_F"] = roundedOrNull(r.elevationF, kSiteDecimals);
+    o["rzedna_A"] = roundedOrNull(r.elevationA, kSiteDecimals);
     QJsonArray points;
     for (const SurveyPoint& p : r.ground)
         points.append(pairJson(p.x, p.z));
     o["punkty"] = points;
-    o["zwierciadlo_wody"] = site.waterLevel ? numberOrNull(*site.waterLevel) : QJsonValue();
+    o["zwierciadlo_wody"] = site.waterLevel ? roundedOrNull(*site.waterLevel, kSiteDecimals) : QJsonValue();
     QJsonArray required;
     for (const RequirementCheck& c : r.requirements) {
         QJsonObject q;
@@ -182,14 +192,14 @@ QJsonValue pilotPlanJson(const PilotPlan& plan) {
     for (const PlanRow& r : plan.rows) {
         QJsonObject o;
         o["zerdz"] = r.rod;
-        o["md"] = numberOrNull(r.md);
-        o["x"] = numberOrNull(r.x);
-        o["glebokosc"] = numberOrNull(r.depth);
+        o["md"] = roundedOrNull(r.md, kSiteDecimals);
+        o["x"] = roundedOrNull(r.x, kSiteDecimals);
+        o["glebokosc"] = roundedOrNull(r.depth, kSiteDecimals);
         o["rzedna"] =
-            plan.absoluteElevations ? numberOrNull(r.elevation) : QJsonValue(QJsonValue::Null);
-        o["nachylenie_proc"] = numberOrNull(r.pitchPercent);
-        o["nachylenie_stopnie"] = numberOrNull(r.pitchDegrees);
-        o["zmiana_stopnie"] = numberOrNull(r.changeDegrees);
+            plan.absoluteElevations ? roundedOrNull(r.elevation, kSiteDecimals) : QJsonValue(QJsonValue::Null);
+        o["nachylenie_proc"] = roundedOrNull(r.pitchPercent, kSiteDecimals);
+        o["nachylenie_stopnie"] = roundedOrNull(r.pitchDegrees, kSiteDecimals);
+        o["zmiana_stopnie"] = roundedOrNull(r.changeDegrees, kSiteDecimals);
         o["odcinek"] = qs(r.segment);
         rows.append(o);
     }
@@ -201,12 +211,12 @@ QJsonValue pilotCheckJson(const PilotCheck& check) {
     QJsonArray rows, failures;
     for (const CheckRow& r : check.rows) {
         QJsonObject row;
-        row["md"] = numberOrNull(r.md);
-        row["x"] = numberOrNull(r.x);
-        row["glebokosc"] = numberOrNull(r.depth);
-        row["odchylka"] = numberOrNull(r.deviation);
-        row["promien_1"] = numberOrNull(r.radius1);
-        row["promien_3"] = numberOrNull(r.radius3);
+        row["md"] = roundedOrNull(r.md, kSiteDecimals);
+        row["x"] = roundedOrNull(r.x, kSiteDecimals);
+        row["glebokosc"] = roundedOrNull(r.depth, kSiteDecimals);
+        row["odchylka"] = roundedOrNull(r.deviation, kSiteDecimals);
+        row["promien_1"] = roundedOrNull(r.radius1, kSiteDecimals);
+        row["promien_3"] = roundedOrNull(r.radius3, kSiteDecimals);
         rows.append(row);
     }
     for (const std::string& f : check.failures)

@@ -353,8 +353,10 @@ błędzie (komunikaty trafiają też na standardowe wyjście błędów):
                             "najlepszy": indeks wariantu albo null, "rozne": true/false}]},
   "plan_pilota"             z --pilot-plan: lista wierszy {"zerdz", "md", "x",
                             "glebokosc", "rzedna", "nachylenie_proc",
-                            "nachylenie_stopnie", "zmiana_stopnie", "odcinek"} (liczby;
-                            rzedna null bez rzędnych terenu); ostatni wiersz w punkcie A,
+                            "nachylenie_stopnie", "zmiana_stopnie", "odcinek"} (liczby
+                            do 6 miejsc po przecinku, jak w obiektach "teren"
+                            i "kontrola_pilota"; rzedna null bez rzędnych terenu);
+                            ostatni wiersz w punkcie A,
   "kontrola_pilota"         z --pilot-survey: {"wiersze": [{"md", "x", "glebokosc",
                             "odchylka", "promien_1", "promien_3"}, ...], "ocena": tekst,
                             "bledy": [teksty]}; null tam, gdzie wartość nie jest

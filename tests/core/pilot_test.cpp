@@ -347,6 +347,28 @@ TEST(PilotBlock, SurvivesSaveAndReopenAndDefaultsKeepTheBytes) {
     EXPECT_EQ(app.pilot, PilotSettings{});
 }
 
+TEST(PilotBlock, BesideTheSiteBlockBothComeBack) {
+    App app;
+    app.Przeszkody.setUp();
+    app.site.entryElevation = 101.37;
+    app.site.survey = {{0, 101.37}, {100, 99.5}, {200, 103.0}};
+    app.site.required = {{80, 120, 3.0, "koryto rzeki"}};
+    app.pilot.rodLength = 3.0;
+    app.pilot.survey = {{0, -19.5}, {3.0, -19.0, 0.6}};
+    const std::string text = projectText(collectProject(app));
+    const auto site = text.find("[KRETOS teren]"), pilot = text.find("[KRETOS pilot]");
+    ASSERT_NE(site, std::string::npos);
+    ASSERT_NE(pilot, std::string::npos);
+    EXPECT_LT(site, pilot); // in the order of the blocks' table
+    const auto data = parseProject(text);
+    ASSERT_TRUE(data);
+    App reopened;
+    reopened.Przeszkody.setUp();
+    applyProject(reopened, *data);
+    EXPECT_EQ(reopened.pilot, app.pilot);
+    EXPECT_EQ(reopened.site, app.site);
+}
+
 TEST_F(PilotTest, PictureMarksFailingJoints) {
     app.pilot.survey = plannedSurvey();
     for (size_t i = 1; i <= 4; ++i)
