@@ -4,7 +4,6 @@
 #include <QClipboard>
 #include <QColor>
 #include <QComboBox>
-#include <QFile>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -27,6 +26,7 @@
 #include "input/number_format.h"
 #include "site/site_block.h"
 #include "site/site_picture.h"
+#include "platform/platform.h"
 #include "site/survey_text.h"
 #include "trajectory/trajectory.h"
 
@@ -573,19 +573,19 @@ bool SiteWindow::pasteRows(const std::string& text) {
 }
 
 bool SiteWindow::loadCsv(const std::string& path) {
-    QFile file(qs(path));
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Regular files only: a pipe or a device could keep the window waiting for ever.
+    const platform::FileRead file = platform::readRegularFile(path, kMaxSurveyFileBytes);
+    if (!file.opened) {
         app_.dialogs->message("Błąd otwarcia pliku! " + path);
         return false;
     }
-    if (file.size() > static_cast<qint64>(kMaxSurveyFileBytes)) {
+    if (!file.complete) {
         app_.dialogs->message("Plik " + path + " jest za duży na pomiar terenu (najwyżej " +
-                              std::to_string(kMaxSurveyPoints) + " punktów).");
+                              std::to_string(kMaxSurveyPoints) +
+                              " punktów) albo nie można go odczytać w całości.");
         return false;
     }
-    const QByteArray bytes = file.readAll();
-    const SurveyRead read =
-        readSurveyFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    const SurveyRead read = readSurveyFile(file.bytes);
     if (!read.ok()) {
         app_.dialogs->message("Nie wczytano pliku " + path + ": " + read.error);
         return false;

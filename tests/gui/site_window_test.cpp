@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 
 #include "site_window.h"
 #include "trajectory/trajectory.h"
@@ -184,6 +185,14 @@ TEST_F(SiteWindowTest, CsvFilesInBothEncodingsAndBadOnes) {
             EXPECT_EQ(sw->surveyTable()->item(0, 1)->text(), "100,5") << c.file;
         }
     }
+    // A named pipe in a CSV's place is refused at once, never waited on.
+    const QString fifo = dir.filePath("potok.csv");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    dialogs.messages.clear();
+    dialogs.nextFile = fifo.toStdString();
+    click(sw->findChild<QPushButton*>("B_WczytajCSV"));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages[0].starts_with("Błąd otwarcia pliku!")) << dialogs.messages[0];
     EXPECT_TRUE(app.site.empty());
 }
 

@@ -6,8 +6,9 @@
 # the program's), then into a folder with Polish letters, the field is changed, "Otwórz projekt"
 # asks whether to save the change ("Nie"), and its dialog starts in that folder (the file is
 # opened by its bare name); the project is saved again: both files hold the typed value and are
-# the same. Alt+F4 with an unsaved change asks the question: Esc (Anuluj) keeps the program,
-# "Nie" ends it. Screenshots go to the output folder.
+# the same. The pilot hole's window opens from the keyboard and closes alone. Alt+F4 with an
+# unsaved change asks the question: Esc (Anuluj) keeps the program, "Nie" ends it. Screenshots
+# go to the output folder.
 # The report's installation force is checked against the Linux kretos-batch on the saved file.
 # Usage: window_test.sh <Windows path of kretos.exe> <output folder> <Linux kretos-batch>
 # Needs WINEPREFIX (with the program installed) and a running wineserver.
@@ -182,6 +183,26 @@ xdotool key Escape
 wait_gone 'raportu$'
 activate "$win"
 
+# "Analizy" > "Pilot: plan i kontrola..." from the keyboard (Alt+A, then its access key K): the
+# pilot hole's window opens beside the main one with the plan; Alt+F4 closes it alone.
+pilot=""
+for attempt in 1 2 3; do
+  [ "$attempt" -eq 1 ] || { xdotool key Escape; sleep 0.5; activate "$win"; }
+  xdotool key alt+a
+  sleep 0.8
+  xdotool key k
+  pilot=$(timeout 10 xdotool search --sync --onlyvisible --name '^Pilot: plan i kontrola$' \
+    2>/dev/null | head -n 1) || true
+  [ -z "$pilot" ] || break
+done
+[ -n "$pilot" ] || fail "Alt+A, K opened no pilot window"
+sleep 1
+shot pilot
+activate "$pilot"
+xdotool key alt+F4
+wait_gone '^Pilot: plan i kontrola$'
+alive
+activate "$win"
 
 # "Zapisz projekt" into the folder with Polish letters.
 menu_to "${menu_files[@]}" 2 '^Zapisz projekt jako' >/dev/null
