@@ -1,5 +1,7 @@
 // Speed of the pilot hole's check: a survey of 2 000 joints (the most a survey may hold)
-// checked against the design and drawn, with its table's first page, in under 20 ms.
+// checked against the design and drawn, with its table's first page, in under 20 ms; without
+// site data in the pilot's own picture, with it (a surveyed ground, water, a required cover) in
+// the site's to-scale picture.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -17,6 +19,13 @@ void BM_PilotCheckAndDraw2000(benchmark::State& state) {
     // A long crossing drilled in 2 000 short readings, wavering about the design.
     app.w.LE_Traj_L.text = "600,0";
     const double step = 0.3;
+    if (state.range(0) != 0) {
+        app.site.entryElevation = 100.0;
+        for (int k = 0; k <= 120; ++k)
+            app.site.survey.push_back({5.0 * k, 100.0 - 3.0 * std::sin(k / 19.0)});
+        app.site.waterLevel = 99.0;
+        app.site.required = {{200, 400, 6.0, "rzeka"}};
+    }
     for (int i = 0; i < kMaxSurveyJoints; ++i)
         app.pilot.survey.push_back(
             {step * i, -19.5 + 40.0 * i / kMaxSurveyJoints + 0.5 * std::sin(i / 7.0)});
@@ -28,6 +37,10 @@ void BM_PilotCheckAndDraw2000(benchmark::State& state) {
     }
     state.counters["joints"] = kMaxSurveyJoints;
 }
-BENCHMARK(BM_PilotCheckAndDraw2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PilotCheckAndDraw2000)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("teren")
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -12,8 +12,8 @@
 #include "report/report_variables.h"
 #include "sensitivity/sensitivity.h"
 #include "sensitivity/sensitivity_pictures.h"
-#include "variants/variants.h"
 #include "site/cover_check.h"
+#include "variants/variants.h"
 
 namespace kretos::batch {
 namespace {
@@ -162,7 +162,8 @@ QJsonObject siteJson(const CoverReport& r, const SiteProfile& site) {
     for (const SurveyPoint& p : r.ground)
         points.append(pairJson(p.x, p.z));
     o["punkty"] = points;
-    o["zwierciadlo_wody"] = site.waterLevel ? roundedOrNull(*site.waterLevel, kSiteDecimals) : QJsonValue();
+    o["zwierciadlo_wody"] =
+        site.waterLevel ? roundedOrNull(*site.waterLevel, kSiteDecimals) : QJsonValue();
     QJsonArray required;
     for (const RequirementCheck& c : r.requirements) {
         QJsonObject q;
@@ -195,8 +196,8 @@ QJsonValue pilotPlanJson(const PilotPlan& plan) {
         o["md"] = roundedOrNull(r.md, kSiteDecimals);
         o["x"] = roundedOrNull(r.x, kSiteDecimals);
         o["glebokosc"] = roundedOrNull(r.depth, kSiteDecimals);
-        o["rzedna"] =
-            plan.absoluteElevations ? roundedOrNull(r.elevation, kSiteDecimals) : QJsonValue(QJsonValue::Null);
+        o["rzedna"] = plan.absoluteElevations ? roundedOrNull(r.elevation, kSiteDecimals)
+                                              : QJsonValue(QJsonValue::Null);
         o["nachylenie_proc"] = roundedOrNull(r.pitchPercent, kSiteDecimals);
         o["nachylenie_stopnie"] = roundedOrNull(r.pitchDegrees, kSiteDecimals);
         o["zmiana_stopnie"] = roundedOrNull(r.changeDegrees, kSiteDecimals);

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "batch_site.h"
 #include "batch_pilot.h"
+#include "batch_site.h"
 #include "sensitivity/sensitivity.h"
 
 namespace kretos::batch {

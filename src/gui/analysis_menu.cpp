@@ -8,8 +8,8 @@
 #include "main_window.h"
 #include "pilot_window.h"
 #include "sensitivity_window.h"
-#include "variants_window.h"
 #include "site_window.h"
+#include "variants_window.h"
 
 namespace kretos::gui {
 

@@ -15,11 +15,11 @@
 
 #include "chart_view.h"
 #include "input/number_format.h"
+#include "pilot/pilot_picture.h"
+#include "pilot/survey_text.h"
 #include "platform/platform.h"
 #include "save_file.h"
 #include "site/survey_text.h"
-#include "pilot/pilot_picture.h"
-#include "pilot/survey_text.h"
 
 namespace kretos::gui {
 
@@ -389,8 +389,9 @@ std::optional<std::string> PilotWindow::exportName(const char* title, const char
 
 bool PilotWindow::exportPlanCsv() {
     const auto name = exportName("Eksportuj CSV", kCsvFilter, "csv", "plan_pilota");
-    return name && writeExport(*app_.dialogs, *name,
-                               QByteArray::fromStdString(planCsv(result_.plan, regionalCsvFormat())));
+    return name &&
+           writeExport(*app_.dialogs, *name,
+                       QByteArray::fromStdString(planCsv(result_.plan, regionalCsvFormat())));
 }
 
 bool PilotWindow::exportCheckCsv() {
@@ -402,9 +403,9 @@ bool PilotWindow::exportCheckCsv() {
 
 bool PilotWindow::savePicturePng() {
     const auto name = exportName("Zapisz rysunek PNG", "Obraz PNG|*.png", "png", "kontrola_pilota");
-    return name && writeExportPicture(*app_.dialogs, *name,
-                                      pilotPicture(result_, app_.fmt, kPictureWidth, kPictureHeight),
-                                      2.0);
+    return name &&
+           writeExportPicture(*app_.dialogs, *name,
+                              pilotPicture(result_, app_.fmt, kPictureWidth, kPictureHeight), 2.0);
 }
 
 } // namespace kretos::gui

@@ -64,8 +64,8 @@ void buildReportPanel(FormBuilder& b, QWidget* clientArea) {
     QGroupBox* sections =
         b.group(panel, w.GB_SkladoweRaportu, sg.left, sg.top, sg.width, sg.height);
     for (Control* c : {&w.CB_DaneOprac, &w.CB_SilaInst, &w.CB_SilaInst_MO, &w.CB_ProfilSily,
-                       &w.CB_AnalizaWrazliwosci, &w.CB_PorownanieWariantow,
-                       &w.CB_PlanPilota, &w.CB_KontrolaPilota})
+                       &w.CB_AnalizaWrazliwosci, &w.CB_PorownanieWariantow, &w.CB_PlanPilota,
+                       &w.CB_KontrolaPilota})
         placeInGroup(b.check(sections, *c, 0, 0), sections, *c);
 
     for (Control* c : {&w.B_ZatwierdzSkladRap, &w.B_GenerRaport}) {

@@ -24,9 +24,9 @@
 
 #include "canvas_painter.h"
 #include "input/number_format.h"
+#include "platform/platform.h"
 #include "site/site_block.h"
 #include "site/site_picture.h"
-#include "platform/platform.h"
 #include "site/survey_text.h"
 #include "trajectory/trajectory.h"
 

@@ -144,7 +144,8 @@ TEST_F(PilotWindowTest, WritesBothTablesAndThePicture) {
     const QString planText = QString::fromUtf8(planBytes);
     const QString checkText = QString::fromUtf8(c.readAll());
     EXPECT_EQ(planText.count("\r\n"), 24); // the header and 23 rows
-    EXPECT_TRUE(planBytes.startsWith("\xEF\xBB\xBF\xC5\xBB" "erd\xC5\xBA;MD [m];")); // "Żerdź" after the BOM
+    EXPECT_TRUE(planBytes.startsWith("\xEF\xBB\xBF\xC5\xBB"
+                                     "erd\xC5\xBA;MD [m];")); // "Żerdź" after the BOM
     EXPECT_TRUE(checkText.contains("Ocena;Pilot niezgodny z projektem"));
     EXPECT_FALSE(QImage(png).isNull());
     // A folder in the file's place is never written over.

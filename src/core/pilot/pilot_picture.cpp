@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "drawing/chart_scale.h"
+#include "drawing/chart_style.h"
 #include "drawing/text_width.h"
 #include "input/number_format.h"
 #include "site/site_picture.h"
-#include "drawing/chart_scale.h"
-#include "drawing/chart_style.h"
 
 namespace kretos {
 namespace {

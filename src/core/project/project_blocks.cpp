@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "site/site_block.h"
 #include "pilot/pilot_block.h"
+#include "site/site_block.h"
 
 namespace kretos {
 namespace {
