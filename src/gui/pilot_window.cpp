@@ -240,12 +240,10 @@ void PilotWindow::recompute() {
     };
     follow(rodLength_, app_.pilot.rodLength);
     follow(tolerance_, app_.pilot.tolerance);
+    // A copy of the window's state (the site and the obstacles included, which the picture
+    // shows) with what its widgets hold now.
     App copy;
-    copy.fmt = app_.fmt;
-    copy.w = app_.w;
-    copy.g = app_.g;
-    copy.pilot = app_.pilot;
-    copy.site = app_.site;
+    copy.copyStateFrom(app_);
     if (inputs_) inputs_(copy.w);
     result_ = computePilot(copy);
     fillPlan();

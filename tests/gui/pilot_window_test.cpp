@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 
+#include "pilot/pilot_picture.h"
 #include "pilot_window.h"
 #include "window_fixture.h"
 
@@ -124,6 +125,20 @@ TEST_F(PilotWindowTest, ASurveyPastedIsCheckedAndABadOneRefused) {
     QApplication::clipboard()->setText(planned);
     ASSERT_TRUE(pw->pasteSurvey());
     EXPECT_EQ(status(), "Pilot zgodny z projektem");
+}
+
+TEST_F(PilotWindowTest, WithSiteDataThePictureIsTheSitesWithItsObstacles) {
+    app.site.entryElevation = 100.0;
+    app.Przeszkody.add(6.0, 90.0);
+    pw->recompute();
+    EXPECT_EQ(pw->result().site, app.site);
+    EXPECT_EQ(pw->result().obstacles.entries().size(), app.Przeszkody.entries().size());
+    // The site's picture: its elevation axis in m n.p.m. and the obstacle's cross.
+    const Canvas c = pilotPicture(pw->result(), app.fmt, 900, 400);
+    bool absolute = false;
+    for (const CanvasOp& op : c.ops)
+        absolute = absolute || (op.kind == CanvasOp::TextOut && op.text == "m n.p.m.");
+    EXPECT_TRUE(absolute);
 }
 
 TEST_F(PilotWindowTest, WritesBothTablesAndThePicture) {
