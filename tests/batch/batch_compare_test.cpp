@@ -15,27 +15,17 @@
 #include <vector>
 
 #include "app/app.h"
+#include "batch_process.h"
 #include "project/project_writer.h"
 
 namespace {
 
 using namespace kretos;
 
-struct BatchRun {
-    int code = -1;
-    QByteArray out;
-    QString err;
-};
+using test::BatchRun;
 
 BatchRun run(const QStringList& args) {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("LC_ALL", "C");
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(KRETOS_BATCH_EXE), args);
-    if (!p.waitForFinished(120000)) return {};
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-            QString::fromUtf8(p.readAllStandardError())};
+    return test::runBatch(args);
 }
 
 using Texts = std::vector<std::pair<Control WindowState::*, std::string>>;

@@ -11,32 +11,19 @@
 #include <QTemporaryDir>
 
 #include "app/app.h"
+#include "batch_process.h"
 #include "project/project_writer.h"
 
 namespace kretos::batch {
 namespace {
 
-struct BatchRun {
-    int code = -1;
-    QByteArray out;
-    QString err;
-};
+using test::BatchRun;
 
 class BatchJson : public ::testing::Test {
 protected:
     QTemporaryDir dir;
 
-    BatchRun run(const QStringList& args) {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("LC_ALL", "C");
-        p.setProcessEnvironment(env);
-        p.setWorkingDirectory(dir.path());
-        p.start(QStringLiteral(KRETOS_BATCH_EXE), args);
-        if (!p.waitForFinished(120000)) return {};
-        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-                p.readAllStandardOutput(), QString::fromUtf8(p.readAllStandardError())};
-    }
+    BatchRun run(const QStringList& args) { return test::runBatch(args, dir.path()); }
     // Standard output as one JSON object; a failure when it is anything else.
     static QJsonObject parsed(const BatchRun& r) {
         QJsonParseError error;

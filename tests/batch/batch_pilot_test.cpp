@@ -10,23 +10,14 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "batch_process.h"
+
 namespace {
 
-struct BatchRun {
-    int code = -1;
-    QByteArray out;
-    QString err;
-};
+using kretos::test::BatchRun;
 
 BatchRun run(const QStringList& args) {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("LC_ALL", "C");
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(KRETOS_BATCH_EXE), args);
-    if (!p.waitForFinished(120000)) return {};
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-            QString::fromUtf8(p.readAllStandardError())};
+    return kretos::test::runBatch(args);
 }
 
 class BatchPilot : public ::testing::Test {

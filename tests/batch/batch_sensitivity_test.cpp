@@ -10,25 +10,16 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "batch_process.h"
+
 namespace {
 
-struct BatchRun {
-    int code = -1;
-    QByteArray out;
-    QString err;
-};
+using kretos::test::BatchRun;
 
+// In a folder of its own, where anything it writes goes.
 BatchRun run(const QStringList& args) {
     QTemporaryDir dir;
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("LC_ALL", "C");
-    p.setProcessEnvironment(env);
-    p.setWorkingDirectory(dir.path());
-    p.start(QStringLiteral(KRETOS_BATCH_EXE), args);
-    if (!p.waitForFinished(120000)) return {};
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-            QString::fromUtf8(p.readAllStandardError())};
+    return kretos::test::runBatch(args, dir.path());
 }
 
 const QString kOption = QStringLiteral("tarcie=0.1:0.3:0.1,ciezar_pluczki=12:14:1");

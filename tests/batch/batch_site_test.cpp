@@ -11,28 +11,18 @@
 #include <QTemporaryDir>
 
 #include "app/app.h"
+#include "batch_process.h"
 #include "project/project_writer.h"
 
 namespace kretos {
 namespace {
 
-struct BatchOutput {
-    int code = -1;
-    QByteArray out;
-    QString err;
-};
+using test::BatchRun;
 
 class BatchSite : public ::testing::Test {
 protected:
     QTemporaryDir dir;
-    BatchOutput run(const QStringList& args) {
-        QProcess p;
-        p.setWorkingDirectory(dir.path());
-        p.start(QStringLiteral(KRETOS_BATCH_EXE), args);
-        if (!p.waitForFinished(120000)) return {};
-        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-                p.readAllStandardOutput(), QString::fromUtf8(p.readAllStandardError())};
-    }
+    BatchRun run(const QStringList& args) { return test::runBatch(args, dir.path()); }
     QString file(const char* name, const QByteArray& bytes) {
         QFile f(dir.filePath(name));
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
@@ -48,8 +38,8 @@ protected:
 };
 
 TEST_F(BatchSite, JsonObjectOfTheSite) {
-    const BatchOutput r = run({"--format", "json", "--ground", riverCsv(), "--entry-elevation", "100",
-                       "--required-cover", "55:150:3.0,55:150:4.95"});
+    const BatchRun r = run({"--format", "json", "--ground", riverCsv(), "--entry-elevation", "100",
+                            "--required-cover", "55:150:3.0,55:150:4.95"});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     const QJsonObject o = QJsonDocument::fromJson(r.out).object();
     const QJsonObject t = o["teren"].toObject();
@@ -91,7 +81,7 @@ TEST_F(BatchSite, TextLinesAfterTheFieldsAndTheProjectsBlock) {
     app.site.required = {{90, 110, 1.0, "rów"}};
     const QString project = dir.filePath("rzeka.krt");
     ASSERT_EQ(saveProjectFile(app, project.toStdString()), SaveResult::Saved);
-    const BatchOutput r = run({"--decimal", ",", project});
+    const BatchRun r = run({"--decimal", ",", project});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     const QString out = QString::fromUtf8(r.out);
     const qsizetype site = out.indexOf("teren.rzedna_F\t0,00\n");
@@ -103,7 +93,7 @@ TEST_F(BatchSite, TextLinesAfterTheFieldsAndTheProjectsBlock) {
     EXPECT_TRUE(out.contains("\nteren.odcinki_ponad_terenem\t96,38–103,62 m\n"));
 
     // Without site data: no such lines.
-    const BatchOutput plain = run({"--decimal", ","});
+    const BatchRun plain = run({"--decimal", ","});
     EXPECT_FALSE(QString::fromUtf8(plain.out).contains("teren."));
 }
 
@@ -124,7 +114,7 @@ TEST_F(BatchSite, BadSiteInputEndsWithAClearMessage) {
         {{"--ground", file("litery.csv", "10;1\n20;x\n")}, 2, "Wiersz 2: „x”"},
     };
     for (const Case& c : cases) {
-        const BatchOutput r = run(c.args);
+        const BatchRun r = run(c.args);
         EXPECT_EQ(r.code, c.code) << c.args.join(' ').toStdString();
         EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message))) << r.err.toStdString();
     }
