@@ -6,11 +6,10 @@
 
 #include "app/app.h"
 #include "batch_options.h"
+#include "batch_site.h"
 #include "input/number_format.h"
 #include "pilot/pilot.h"
 #include "pilot/survey_text.h"
-#include "platform/platform.h"
-#include "site/survey_text.h"
 
 namespace kretos::batch {
 namespace {
@@ -73,12 +72,10 @@ std::string pilotOptionsError(const PilotOptions& o, bool reportedPlan, bool rep
 
 std::string readPilotSurveyOption(const PilotOptions& o, std::vector<SurveyJoint>& survey) {
     if (o.survey.empty()) return {};
-    const platform::FileRead read = platform::readRegularFile(o.survey, kMaxSurveyFileBytes);
-    if (!read.opened) return "Błąd otwarcia pliku pomiaru pilota! " + o.survey;
-    if (!read.complete)
-        return "Nie można odczytać całego pliku pomiaru pilota " + o.survey +
-               " (błąd odczytu albo plik większy niż 4 MB).";
-    const SurveyText text = readSurveyJointsFile(read.bytes);
+    std::string bytes;
+    if (std::string failed = readSurveyCsv(o.survey, "pomiaru pilota", bytes); !failed.empty())
+        return failed;
+    const SurveyText text = readSurveyJointsFile(bytes);
     if (!text.error.empty()) return "Plik pomiaru pilota " + o.survey + ": " + text.error;
     survey = text.joints;
     return {};

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <sstream>
+#include <utility>
 
 #include "app/app.h"
 #include "input/number_format.h"
@@ -50,15 +51,22 @@ std::string parseRequiredCoverOption(std::string_view value, SiteOptions& o) {
     return {};
 }
 
+std::string readSurveyCsv(const std::string& path, const std::string& what, std::string& bytes) {
+    platform::FileRead file = platform::readRegularFile(path, kMaxSurveyFileBytes);
+    if (!file.opened) return "Błąd otwarcia pliku " + what + "! " + path;
+    if (!file.complete)
+        return "Nie można odczytać całego pliku " + what + " " + path +
+               " (błąd odczytu albo plik większy niż 4 MB).";
+    bytes = std::move(file.bytes);
+    return {};
+}
+
 std::string readGroundOption(const SiteOptions& o, std::vector<SurveyPoint>& survey) {
     if (o.groundCsv.empty()) return {};
-    // Read as every input file is (a name in UTF-8 on every system, regular files only).
-    const platform::FileRead file = platform::readRegularFile(o.groundCsv, kMaxSurveyFileBytes);
-    if (!file.opened) return "Błąd otwarcia pliku terenu! " + o.groundCsv;
-    if (!file.complete)
-        return "Nie można odczytać całego pliku terenu " + o.groundCsv +
-               " (błąd odczytu albo plik większy niż 4 MB).";
-    const SurveyRead read = readSurveyFile(file.bytes);
+    std::string bytes;
+    if (std::string failed = readSurveyCsv(o.groundCsv, "terenu", bytes); !failed.empty())
+        return failed;
+    const SurveyRead read = readSurveyFile(bytes);
     if (!read.ok()) return "Plik terenu " + o.groundCsv + ": " + read.error;
     const SurveyCheck check = checkSurvey(read.points, INFINITY);
     if (!check.error.empty()) return "Plik terenu " + o.groundCsv + ": " + check.error;
