@@ -81,10 +81,20 @@ xdotool mousemove 430 51 click 1    # tab "Analiza naprężeń"
 sleep 0.7
 xdotool mousemove 770 723 click 1   # OBLICZ, "Analiza naprężeń"
 sleep 0.5
-xdotool mousemove 63 28 click 1     # menu "Raport"
-sleep 0.5
-xdotool key Down Return             # "Generuj raport"
-preview=$(timeout 15 xdotool search --sync --onlyvisible --name 'raportu$' | head -n 1)
+# The preview is looked for every half second: a search while a menu's window goes away can end
+# in an X error, and a loaded machine may drop the menu's keys (then the menu is tried again).
+preview=
+for attempt in 1 2; do
+  [ "$attempt" -eq 1 ] || { xdotool key Escape; sleep 0.5; }
+  xdotool mousemove 63 28 click 1     # menu "Raport"
+  sleep 0.5
+  xdotool key Down Return             # "Generuj raport"
+  for _ in $(seq 30); do
+    preview=$(xdotool search --onlyvisible --name 'raportu$' 2>/dev/null | head -n 1) || true
+    [ -z "$preview" ] || break 2
+    sleep 0.5
+  done
+done
 if [ -z "$preview" ]; then
   echo "FAIL: no report preview after Generuj raport"
   import -window root "$OUT/no_preview.png"
