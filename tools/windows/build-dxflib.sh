@@ -2,7 +2,8 @@
 # Cross-builds dxflib for 64-bit Windows from Debian's own source package, once, into a cache
 # folder beside Qt's (KRETOS_DXFLIB_MINGW, default ~/.cache/kretos/dxflib-3.26.4-mingw): a static
 # library lib/libdxflib.a and the headers in include/dxflib, with Debian's patches applied.
-# A second run finds the cache (same dxflib, compiler, flags and this script) and does nothing.
+# A second run finds the cache (same dxflib, compiler, flags and this script) and does nothing; a
+# machine without it first takes a prebuilt archive of it whose stamp is this build's.
 # Takes well under a minute.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
@@ -21,6 +22,11 @@ stamp_text=$(printf 'dxflib %s\ncompiler %s\nflags %s\nscript %s\n' \
 stamp="$KRETOS_DXFLIB_MINGW/kretos-dxflib-build.txt"
 
 if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$stamp_text" ] &&
+   [ -f "$KRETOS_DXFLIB_MINGW/lib/libdxflib.a" ]; then
+  echo "dxflib $KRETOS_DXFLIB_VERSION for Windows: $KRETOS_DXFLIB_MINGW (ready)"
+  exit 0
+fi
+if restore_cache_archive "$KRETOS_DXFLIB_MINGW" kretos-dxflib-build.txt "$stamp_text" &&
    [ -f "$KRETOS_DXFLIB_MINGW/lib/libdxflib.a" ]; then
   echo "dxflib $KRETOS_DXFLIB_VERSION for Windows: $KRETOS_DXFLIB_MINGW (ready)"
   exit 0

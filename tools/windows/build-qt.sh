@@ -2,7 +2,9 @@
 # Cross-builds Qt 6.4.2's qtbase for 64-bit Windows from Debian's own source package, once, into a
 # cache folder outside the checkout (KRETOS_QT_MINGW, default ~/.cache/kretos/qt-6.4.2-mingw).
 # A second run finds the cache (same Qt, compiler, options and toolchain file) and does nothing.
-# Takes about 40 minutes on 2 cores.
+# A machine without the cache first looks for a prebuilt archive of it (shared/cache beside the
+# checkout, or KRETOS_WINDOWS_CACHE_ARCHIVES) and takes it when its stamp is this build's.
+# Building takes about 40 minutes on 2 cores.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
@@ -27,6 +29,12 @@ stamp_text=$(printf 'qt %s\ncompiler %s\noptions %s\ntoolchain %s\n' \
 stamp="$KRETOS_QT_MINGW/kretos-qt-build.txt"
 
 if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$stamp_text" ] && [ -x "$KRETOS_QT_MINGW/bin/qt-cmake" ]; then
+  echo "Qt $KRETOS_QT_VERSION for Windows: $KRETOS_QT_MINGW (ready)"
+  exit 0
+fi
+# Qt's toolchain file names the cache folder by absolute path: an archive serves that folder only.
+if restore_cache_archive "$KRETOS_QT_MINGW" kretos-qt-build.txt "$stamp_text" \
+     lib/cmake/Qt6/qt.toolchain.cmake && [ -x "$KRETOS_QT_MINGW/bin/qt-cmake" ]; then
   echo "Qt $KRETOS_QT_VERSION for Windows: $KRETOS_QT_MINGW (ready)"
   exit 0
 fi

@@ -59,3 +59,64 @@ settle_wine_prefix() {
   done
   echo "warning: the Wine prefix is still being set up after two minutes" >&2
 }
+
+# The folder that may hold prebuilt caches (qt-…-mingw.tar.xz, dxflib-…-mingw.tar.xz): the
+# variable KRETOS_WINDOWS_CACHE_ARCHIVES, else shared/cache beside the checkout.
+cache_archive_folder() {
+  if [ -n "${KRETOS_WINDOWS_CACHE_ARCHIVES:-}" ]; then
+    echo "$KRETOS_WINDOWS_CACHE_ARCHIVES"
+  else
+    echo "$(cd "$KRETOS_WINDOWS_TOOLS/../../.." && pwd)/shared/cache"
+  fi
+}
+
+# Fills a missing or stale cache folder from a prebuilt archive of it, when one matches:
+#   restore_cache_archive <cache folder> <stamp file name> <stamp text> [<file naming its path>]
+# The archive is <archive folder>/<cache folder's name>.tar.xz with that folder at its top. It is
+# unpacked beside the cache folder under a temporary name, and moved into place only when its stamp
+# is exactly the one this machine's build would write. A library whose files name their own
+# absolute path (Qt's toolchain file) serves only that folder: the last argument is the file, inside
+# the archive's folder, whose first absolute path ending in "/<cache folder's name>/" says which.
+# Says in one line what it did; returns 0 when the cache is in place, 1 when it must be built.
+restore_cache_archive() { # <cache> <stamp name> <stamp text> [<path file>]
+  local cache=$1 stamp_name=$2 stamp_text=$3 path_file=${4:-}
+  local name parent archive_dir archive bound unpacked
+  name=$(basename "$cache")
+  parent=$(dirname "$cache")
+  archive_dir=$(cache_archive_folder)
+  archive=$archive_dir/$name.tar.xz
+  if [ ! -f "$archive" ]; then
+    echo "$name: no prebuilt archive ($archive): building from source"
+    return 1
+  fi
+  if ! xz -t "$archive" 2>/dev/null || ! tar -tJf "$archive" "$name/$stamp_name" >/dev/null 2>&1; then
+    echo "$name: the archive $archive is damaged or holds no $name/$stamp_name: building from source"
+    return 1
+  fi
+  if [ -n "$path_file" ]; then
+    bound=$(tar -xJOf "$archive" "$name/$path_file" 2>/dev/null |
+      grep -o "/[^\"' ;]*/$name/" | head -n 1 || true)
+    bound=${bound%/}
+    if [ "$bound" != "$cache" ]; then
+      echo "$name: the archive serves only ${bound:-an unknown folder}, not $cache: building from source"
+      return 1
+    fi
+  fi
+  mkdir -p "$parent"
+  unpacked=$(mktemp -d "$parent/.$name.archive.XXXXXX")
+  if ! tar -xJf "$archive" -C "$unpacked" 2>/dev/null || [ ! -f "$unpacked/$name/$stamp_name" ]; then
+    rm -rf "$unpacked"
+    echo "$name: the archive $archive could not be unpacked whole: building from source"
+    return 1
+  fi
+  if [ "$(cat "$unpacked/$name/$stamp_name")" != "$stamp_text" ]; then
+    rm -rf "$unpacked"
+    echo "$name: the archive was built differently (its stamp differs from this build's): building from source"
+    return 1
+  fi
+  rm -rf "$cache"
+  mv "$unpacked/$name" "$cache"
+  rm -rf "$unpacked"
+  echo "$name: unpacked from $archive"
+  return 0
+}
