@@ -37,9 +37,8 @@ work="$KRETOS_DXFLIB_MINGW.work"
 rm -rf "$KRETOS_DXFLIB_MINGW" "$work"
 mkdir -p "$KRETOS_DXFLIB_MINGW"/{lib,include/dxflib} "$work"
 cd "$work"
-# Debian's source package (build-qt.sh adds the deb-src entry it needs when there is none).
-apt-get source --download-only -qq "dxflib=$KRETOS_DXFLIB_VERSION-1" >/dev/null 2>&1 ||
-  apt-get source --download-only -qq dxflib >/dev/null
+# Debian's source package.
+download_debian_source dxflib "$KRETOS_DXFLIB_VERSION-1"
 orig=$(ls dxflib_"$KRETOS_DXFLIB_VERSION"*.orig.tar.* | head -n 1)
 debian=$(ls dxflib_"$KRETOS_DXFLIB_VERSION"*.debian.tar.* | head -n 1)
 mkdir src

@@ -46,26 +46,9 @@ mkdir -p "$KRETOS_QT_MINGW" "$work"
 # Qt's generated qt.toolchain.cmake names this file by absolute path: it lives with the cache.
 cp "$KRETOS_WINDOWS_TOOLS/mingw-w64-x86_64.cmake" "$KRETOS_QT_MINGW/"
 
-# Debian's source package; needs a deb-src entry for bookworm, added here when there is none.
+# Debian's source package.
 cd "$work"
-if ! apt-get source --download-only -qq "qt6-base=$KRETOS_QT_VERSION+dfsg-10" >/dev/null 2>&1 &&
-   ! apt-get source --download-only -qq qt6-base >/dev/null 2>&1; then
-  as_root tee /etc/apt/sources.list.d/kretos-deb-src.sources >/dev/null <<'SRC'
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: bookworm bookworm-updates
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-
-Types: deb-src
-URIs: http://deb.debian.org/debian-security
-Suites: bookworm-security
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-SRC
-  as_root apt-get update -qq
-  apt-get source --download-only -qq qt6-base
-fi
+download_debian_source qt6-base "$KRETOS_QT_VERSION+dfsg-10"
 orig=$(ls qt6-base_"$KRETOS_QT_VERSION"*.orig.tar.xz | head -n 1)
 debian=$(ls qt6-base_"$KRETOS_QT_VERSION"*.debian.tar.xz | head -n 1)
 mkdir src

@@ -35,6 +35,30 @@ install_windows_deps() {
   fi
 }
 
+# Downloads Debian's source package into the current folder: that version when the archive still
+# has it, else the current one. Adds a deb-src entry for bookworm first when apt has none (Qt's
+# cache may come from an archive, so each library's script must be able to do this itself).
+download_debian_source() { # <package> <version>
+  apt-get source --download-only -qq "$1=$2" >/dev/null 2>&1 && return 0
+  apt-get source --download-only -qq "$1" >/dev/null 2>&1 && return 0
+  as_root tee /etc/apt/sources.list.d/kretos-deb-src.sources >/dev/null <<'SRC'
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: bookworm bookworm-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+
+Types: deb-src
+URIs: http://deb.debian.org/debian-security
+Suites: bookworm-security
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+SRC
+  as_root apt-get update -qq
+  apt-get source --download-only -qq "$1=$2" >/dev/null 2>&1 ||
+    apt-get source --download-only -qq "$1" >/dev/null
+}
+
 # Process ids of the programs of the Wine prefix $WINEPREFIX whose command line matches the
 # pattern (an extended regular expression); programs of other prefixes on the machine are told
 # apart by the prefix in their environment.
