@@ -231,6 +231,7 @@ void MainWindow::connectControls() {
         sync_->copyIn();
         noteEventDone(app_, true);
         showCaption();
+        updateDesign();
     });
     auto edited = [editCheck] {
         if (!editCheck->isActive()) editCheck->start();
@@ -284,6 +285,7 @@ void MainWindow::runEvent(std::function<void()> handler, bool byUser) {
     sync_->copyOut();
     showCaption();
     inEvent_ = false;
+    updateDesign();
     // The analysis window follows what the handler changed.
     if (sensitivity_) sensitivity_->scheduleUpdate();
     if (auto* site = findChild<SiteWindow*>(QString(), Qt::FindDirectChildrenOnly))
@@ -297,6 +299,11 @@ void MainWindow::runEvent(std::function<void()> handler, bool byUser) {
             reportError(message);
         },
         Qt::QueuedConnection);
+}
+
+void MainWindow::updateDesign() {
+    refreshDesign(app_);
+    emit designChanged();
 }
 
 void MainWindow::reportError(const QString& message) {

@@ -92,6 +92,11 @@ public:
     // shown): what its handler writes into the project is no change of the user's.
     void runEvent(std::function<void()> handler, bool byUser = true);
 
+signals:
+    // The program's design (App::design) was recomputed: after every event, and while a field
+    // is being typed. Every analysis window follows the main window through this one notice.
+    void designChanged();
+
 protected:
     bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -119,6 +124,8 @@ private:
     void showCaption();
     void modalClosed();
     void errorBoxClosed();
+    // Recomputes the program's design from the state as it is and says so (designChanged).
+    void updateDesign();
 
     App& app_;
     // Where the file dialogs start, shared by the window's and the preview's dialogs.

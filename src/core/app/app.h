@@ -1,12 +1,14 @@
 #pragma once
 // The whole program state the handlers work on: the window's controls, the program-wide
 // values, the obstacle list and the regional number settings.
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "app/dialogs.h"
 #include "app/globals.h"
 #include "app/window_state.h"
+#include "design/design.h"
 #include "drawing/canvas.h"
 #include "input/number_format.h"
 #include "math/checked.h"
@@ -37,6 +39,8 @@ struct AppState {
     // The crossing's site (ground, water, required cover): optional project data, saved in the
     // project file's "teren" block and replaced by opening a project.
     SiteProfile site;
+    // The design as last computed from this state (design/design.h); nullptr before the first.
+    std::shared_ptr<const Design> design;
     bool firstActivationDone = false;
     // What PageControl1's tabs and frame take from its size (design: 977 x 600 gives pages of
     // 969 x 571). The gui replaces it with what its own tab widget takes.
