@@ -370,7 +370,8 @@ Kody wyjścia:
   1  błędne wywołanie (nieznana opcja, brak lub zła wartość, więcej niż jeden plik),
   2  nie można odczytać pliku projektu (także gdy nie jest zwykłym plikiem albo jest
      pusty, także jednego z projektów --compare): na standardowe wyjście błędów trafia
-     "Błąd otwarcia pliku!" i ścieżka pliku; nic nie jest zapisywane,
+     "Błąd otwarcia pliku!" i ścieżka pliku, w następnym wierszu przyczyna; nic nie
+     jest zapisywane,
   3  obliczenia przerwane błędem: pola są wypisane w stanie z chwili błędu, a komunikat
      błędu trafia na standardowe wyjście błędów; także raport, którego nie można
      utworzyć ("Najpierw wykonaj wszystkie obliczenia!", liczba nie do odczytania, rysunek

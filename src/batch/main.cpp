@@ -223,7 +223,8 @@ private:
         if (options_.project.empty()) return true;
         ReadResult read = readProjectFile(options_.project);
         if (read.status != ReadStatus::Read) {
-            fail({ExitUnreadable, "Błąd otwarcia pliku! " + options_.project});
+            fail({ExitUnreadable, "Błąd otwarcia pliku! " + options_.project + "\n" +
+                                      cannotOpenProject(options_.project, read)});
             return false;
         }
         project_ = std::make_unique<ProjectData>(std::move(read.data));

@@ -379,6 +379,10 @@ std::optional<SiteProfile> SiteWindow::draft(std::string* error, std::string* no
             err = row + "początek odcinka musi leżeć przed jego końcem.";
         else if (!(*vh > 0))
             err = row + "przykrycie musi być dodatnie.";
+        // The project file holds a description in one line: a line break pasted into the cell
+        // is refused here rather than changed on saving.
+        else if (text(required_, r, 3).find_first_of("\r\n") != std::string::npos)
+            err = row + "opis nie może zawierać podziału wiersza.";
         else
             site.required.push_back({*va, *vb, *vh, text(required_, r, 3)});
     }

@@ -195,13 +195,28 @@ TEST_F(Batch, ExitCodes) {
         EXPECT_NE(r.err.find("kretos-batch --help"), std::string::npos);
     }
 
-    // 2: a file that cannot be opened or read
+    // 2: a file that cannot be opened or read, with the file and why on the next line
     std::ofstream(dir / "zly.krt", std::ios::binary) << "1\r\nTytuł\r\nto nie liczba\r\n";
-    for (const std::string& path : {(dir / "brak.krt").string(), (dir / "zly.krt").string()}) {
-        const BatchRun r = run({path});
-        EXPECT_EQ(r.code, 2) << path;
+    const struct {
+        std::string path, why;
+    } unreadable[] = {
+        {(dir / "brak.krt").string(), ""}, // the system's words, in its language
+        {(dir / "zly.krt").string(), "to nie jest projekt programu KRETOS albo plik jest "
+                                     "uszkodzony (wiersz 3: oczekiwano liczby wierszy)"},
+    };
+    for (const auto& u : unreadable) {
+        const BatchRun r = run({u.path});
+        EXPECT_EQ(r.code, 2) << u.path;
         EXPECT_EQ(r.out, "");
-        EXPECT_EQ(r.err, "Błąd otwarcia pliku! " + path + "\n");
+        const std::string start =
+            "Błąd otwarcia pliku! " + u.path + "\nNie można otworzyć pliku \"" + u.path + "\": ";
+        if (u.why.empty()) {
+            EXPECT_TRUE(r.err.starts_with(start) && r.err.size() > start.size() + 2 &&
+                        r.err.ends_with(".\n"))
+                << r.err;
+        } else {
+            EXPECT_EQ(r.err, start + u.why + ".\n");
+        }
     }
 
     // 3: a computation stops; the fields are printed as they stand
@@ -249,13 +264,20 @@ TEST_F(Batch, ProjectsThatAreNoRegularFileAreNotOpened) {
     ::mkfifo((dir / "fifo.krt").c_str(), 0600);
     std::ofstream(dir / "pusty.krt", std::ios::binary).flush();
     fs::create_directory(dir / "folder.krt");
-    for (const std::string& path :
-         {(dir / "fifo.krt").string(), std::string("/dev/zero"), std::string("/dev/null"),
-          (dir / "pusty.krt").string(), (dir / "folder.krt").string()}) {
-        const BatchRun r = run({path});
-        EXPECT_EQ(r.code, 2) << path;
-        EXPECT_EQ(r.out, "") << path;
-        EXPECT_EQ(r.err, "Błąd otwarcia pliku! " + path + "\n");
+    const std::string notRegular = "to nie jest zwykły plik";
+    const struct {
+        std::string path, why;
+    } files[] = {{(dir / "fifo.krt").string(), notRegular},
+                 {"/dev/zero", notRegular},
+                 {"/dev/null", notRegular},
+                 {(dir / "pusty.krt").string(), "plik jest pusty"},
+                 {(dir / "folder.krt").string(), notRegular}};
+    for (const auto& f : files) {
+        const BatchRun r = run({f.path});
+        EXPECT_EQ(r.code, 2) << f.path;
+        EXPECT_EQ(r.out, "") << f.path;
+        EXPECT_EQ(r.err, "Błąd otwarcia pliku! " + f.path + "\nNie można otworzyć pliku \"" +
+                             f.path + "\": " + f.why + ".\n");
     }
 }
 
@@ -311,7 +333,8 @@ TEST_F(Batch, APictureThatCannotBeWrittenIsAFailureAndKeepsTheOldOne) {
     for (const auto& c : cases) {
         const BatchRun r = run({"--picture-width", "10000", "--profile-png", c.path}, {}, c.shell);
         EXPECT_EQ(r.code, 4) << c.name;
-        EXPECT_NE(r.err.find("Nie można zapisać pliku \"" + c.path + "\""), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("Nie można zapisać pliku \"" + c.path + "\""), std::string::npos)
+            << r.err;
         EXPECT_EQ(r.fields.at("LE_SilaCiagn"), "49,16") << c.name; // the results are printed
     }
     struct stat st {};

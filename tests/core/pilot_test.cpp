@@ -113,7 +113,11 @@ TEST_F(PilotTest, MinimumCurvatureStraightAndCircle) {
     EXPECT_TRUE(std::isinf(c.rows[5].radius1));
     EXPECT_TRUE(std::isinf(c.rows[5].radius3));
 
-    // The pitch turning by 9,6 m / 250 m each rod from -11 deg: a circle of radius 250 m.
+    // The pitch turning by 9,6 m / 250 m each rod from -11 deg: a circle of radius 250 m. On it,
+    // at s m from F with the slope t = t0 + s / 250 (t0 = -11 deg):
+    //   x = 250 (sin t - sin t0), z = 250 (cos t0 - cos t);
+    // joint 5 (s = 48): t = 0,0000139 rad, x = 250 (0,0000139 + 0,1908090) = 47,7057,
+    // z = 250 (0,9816272 - 1,0000000) = -4,5932, and so on for joints 10 and 20.
     std::vector<SurveyJoint> circle;
     for (int i = 0; i <= 20; ++i)
         circle.push_back({9.6 * i, pitchOf(-11.0 + i * 9.6 / 250.0 * 180.0 / kPi)});
@@ -188,9 +192,12 @@ TEST_F(PilotTest, ASurveyEndingShortOfA) {
     const PilotCheck c = checkPilot(axis, 200, s, 0.5, 200, app.fmt);
     EXPECT_EQ(c.verdict, "Pilot niezgodny z projektem");
     ASSERT_EQ(c.failures.size(), 1u);
-    // From (172,8 m along the axis) to A (200; 2): hand-computed 29,0 m.
-    EXPECT_NEAR(c.exitDistance, std::hypot(200 - c.rows.back().x, 2 - c.rows.back().elevation),
-                1e-9);
+    // MD 172,8 m lies on CB, 172,8 - (25,4709 + 53,5507 + 37,2586) = 56,5198 m past C, an angle
+    // of 56,5198 / 286,8139 = 0,197061 rad round the arc from C (115,4809; -10): the point
+    // (115,4809 + 286,8139 sin 0,197061; -10 + 286,8139 (1 - cos 0,197061))
+    // = (171,6356; -4,4491), and from there to A (200; 2) sqrt(28,3644^2 + 6,4491^2) = 29,0883 m.
+    // The survey's minimum-curvature path keeps within 5 cm of the design (TheDesignDrilledPasses).
+    EXPECT_NEAR(c.exitDistance, 29.0883, 0.05);
     EXPECT_TRUE(c.failures[0].starts_with("Wyjście: ostatni punkt pomiaru (MD 172,80 m"));
 }
 

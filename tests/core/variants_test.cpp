@@ -337,7 +337,9 @@ TEST(VariantSet, ReopensAfterItsProjectsMoved) {
         EXPECT_NE(error.find(setPath), std::string::npos) << error;
     }
     EXPECT_FALSE(readVariantSet(dir.file("brak.kwz"), &error));
-    EXPECT_EQ(error, "Błąd otwarcia pliku! " + dir.file("brak.kwz"));
+    EXPECT_TRUE(error.starts_with("Błąd otwarcia pliku! " + dir.file("brak.kwz") +
+                                  "\nNie można otworzyć pliku \"" + dir.file("brak.kwz") + "\": "))
+        << error;
 }
 
 } // namespace

@@ -54,10 +54,13 @@ TEST_F(ProjectMenuTest, SavedProjectOpensAgainIntoTheWindow) {
 }
 
 TEST_F(ProjectMenuTest, AFileThatCannotBeOpenedSaysSo) {
-    dialogs.nextFile = (dir.path() + "/brak.krt").toStdString();
+    const std::string missing = (dir.path() + "/brak.krt").toStdString();
+    dialogs.nextFile = missing;
     trigger("P_Otworz");
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0], "Błąd otwarcia pliku!");
+    EXPECT_TRUE(dialogs.messages[0].starts_with(
+        "Błąd otwarcia pliku!\nNie można otworzyć pliku \"" + missing + "\": "))
+        << dialogs.messages[0];
     EXPECT_EQ(widget<QTabWidget>("PageControl1")->currentIndex(), 1);
 }
 

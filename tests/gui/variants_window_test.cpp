@@ -149,8 +149,10 @@ TEST_F(VariantsWindowTest, AStoppedVariantShowsTheErrorBoxText) {
     vw->addFiles({dir.filePath("brak.krt"), project("C.krt", &WindowState::LE_GrS, "7,1")});
     EXPECT_EQ(vw->list()->count(), 3);
     ASSERT_FALSE(dialogs.messages.empty());
-    EXPECT_EQ(dialogs.messages.back(),
-              "Błąd otwarcia pliku! " + dir.filePath("brak.krt").toStdString());
+    const std::string missing = dir.filePath("brak.krt").toStdString();
+    EXPECT_TRUE(dialogs.messages.back().starts_with("Błąd otwarcia pliku! " + missing +
+                                                    "\nNie można otworzyć pliku \"" + missing))
+        << dialogs.messages.back();
 }
 
 TEST_F(VariantsWindowTest, ExportsAndTheSetGoThroughTheDialogs) {
@@ -184,9 +186,8 @@ TEST_F(VariantsWindowTest, ExportsAndTheSetGoThroughTheDialogs) {
     // A folder in the file's place: a message, nothing written.
     dialogs.nextFile = dir.path().toStdString();
     EXPECT_FALSE(vw->exportCsv());
-    EXPECT_EQ(dialogs.messages.back(),
-              "Nie można zapisać pliku \"" + dir.path().toStdString() +
-                  "\": to nie jest zwykły plik.");
+    EXPECT_EQ(dialogs.messages.back(), "Nie można zapisać pliku \"" + dir.path().toStdString() +
+                                           "\": to nie jest zwykły plik.");
 }
 
 } // namespace

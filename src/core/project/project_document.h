@@ -4,6 +4,7 @@
 // work is never set aside without a question.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "project/project_records.h"
 
@@ -14,6 +15,8 @@ struct ProjectDocument {
     std::string file;   // the file of the last save or open that succeeded; empty before
     ProjectData stored; // what the project file holds (or held at the start)
     bool modified = false;
+    // The blocks of a newer KRETOS that the project file held: written back unchanged on saving.
+    std::vector<KeptBlock> keptBlocks;
 };
 
 // The window's inputs as they are now are the document as stored: after a save or an open

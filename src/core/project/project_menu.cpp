@@ -69,10 +69,11 @@ bool saveProjectAs(App& app, std::string_view programDir) {
 }
 
 bool saveProject(App& app, const std::string& path, std::string_view programDir) {
-    const SaveResult result = saveProjectFile(app, path);
+    platform::FileError why;
+    const SaveResult result = saveProjectFile(app, path, nullptr, &why);
     if (result != SaveResult::NotCreated) restoreProgramFolder(programDir);
     if (result != SaveResult::Saved) {
-        app.dialogs->message("Błąd zapisu do pliku!");
+        app.dialogs->message("Błąd zapisu do pliku!\n" + platform::cannotSave(path, why));
         return false;
     }
     markStored(app, path);
@@ -96,7 +97,7 @@ void openProjectFile(App& app, const std::string& path, std::string_view program
     const ReadResult result = readProjectFile(path);
     if (result.status != ReadStatus::NotOpened) restoreProgramFolder(programDir);
     if (result.status != ReadStatus::Read) {
-        app.dialogs->message("Błąd otwarcia pliku!");
+        app.dialogs->message("Błąd otwarcia pliku!\n" + cannotOpenProject(path, result));
         return;
     }
     openProject(app, result.data);

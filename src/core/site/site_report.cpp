@@ -17,6 +17,7 @@ constexpr Rgb kRed{200, 0, 0};
 constexpr int kFontPx = 13;
 constexpr int kRowHeight = 21;
 constexpr int kPad = 8;
+constexpr int kIndent = 24; // px, the lines a requirement's line goes on in
 
 std::string number(double v, int decimals, const FormatSettings& fs) {
     return std::isfinite(v) ? formatNumber(v, decimals, fs) : "\u2013";
@@ -70,10 +71,20 @@ Canvas coverBlock(const CoverReport& r, const DesignAxis& axis, const SiteProfil
         c.line(x, tableTop, x, tableBottom);
 
     int y = tableBottom + 16;
+    // A line wider than the block goes on in lines indented under it, never past the edge.
     auto say = [&](const std::string& text, bool bad) {
         c.penColor(bad ? kRed : kInk);
-        c.textOut(0, y, text);
-        y += 18;
+        if (textWidth(text, kFontPx) <= width) {
+            c.textOut(0, y, text);
+            y += 18;
+            return;
+        }
+        int x = 0;
+        for (const std::string& line : wrapText(text, width - kIndent, kFontPx, false)) {
+            c.textOut(x, y, line);
+            x = kIndent;
+            y += 18;
+        }
     };
     for (const RequirementCheck& q : r.requirements) {
         std::string t =

@@ -178,7 +178,7 @@ Variant variantFromWindow(const App& app, std::string name) {
 std::optional<Variant> variantFromFile(const std::string& path, std::string* error) {
     ReadResult read = readProjectFile(path);
     if (read.status != ReadStatus::Read) {
-        if (error) *error = "Błąd otwarcia pliku! " + path;
+        if (error) *error = "Błąd otwarcia pliku! " + path + "\n" + cannotOpenProject(path, read);
         return std::nullopt;
     }
     Variant v;
