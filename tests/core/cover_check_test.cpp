@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "app/app.h"
+#include "drawing/text_width.h"
 #include "site/cover_check.h"
 #include "site/site_picture.h"
 #include "site/site_report.h"
@@ -193,6 +197,51 @@ TEST_F(CoverCheckTest, ThePictureAndTheReportBlock) {
     EXPECT_TRUE(hasText(pages[1], "55,00–150,00 m (koryto rzeki): wymagane 3,00 m, najmniejsze "
                                   "4,900 m w 90,00 m od F – spełnia"));
     EXPECT_TRUE(hasText(pages[1], "-0,100")); // the cover at F: the crown D/2 above the ground
+}
+
+// Every text of a picture stands inside it (in its font's size and weight as the picture sets
+// them).
+void expectTextsInside(const Canvas& c) {
+    int px = 0;
+    bool bold = false;
+    for (const CanvasOp& op : c.ops) {
+        if (op.kind == CanvasOp::FontSize) px = op.value;
+        if (op.kind == CanvasOp::FontBold) bold = op.value != 0;
+        if (op.kind != CanvasOp::TextOut) continue;
+        EXPECT_LE(op.x + textWidth(op.text, px, bold), c.width) << op.text;
+        EXPECT_LE(op.y + px, c.height) << op.text;
+    }
+}
+
+// A requirement with a long description used to run off the page with its verdict: it goes
+// on in lines indented under it, each inside the width, and what follows moves down.
+TEST_F(CoverCheckTest, ALongRequirementLineWrapsWithItsVerdict) {
+    app.site = site;
+    app.site.survey = {{60, 96}, {90, 95}, {120, 96.5}};
+    app.g.Dm = D;
+    app.site.required = {{55, 150, 3.0, "Droga wojewódzka nr 123 wraz z rowami odwadn."}};
+    const Canvas block = siteReportDrawings(app, 633, 280).at(1);
+    expectTextsInside(block);
+    std::vector<const CanvasOp*> lines; // the requirement's lines
+    for (const CanvasOp& op : block.ops)
+        if (op.kind == CanvasOp::TextOut &&
+            (op.text.starts_with("55,00–150,00 m (Droga") || (!lines.empty() && op.x == 24)))
+            lines.push_back(&op);
+    ASSERT_GE(lines.size(), 2u);
+    std::string joined = lines[0]->text;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        joined += " " + lines[i]->text;
+        EXPECT_EQ(lines[i]->y, lines[i - 1]->y + 18);
+    }
+    EXPECT_EQ(lines[0]->x, 0);
+    EXPECT_EQ(joined, "55,00–150,00 m (Droga wojewódzka nr 123 wraz z rowami odwadn.): wymagane "
+                      "3,00 m, najmniejsze 4,900 m w 90,00 m od F – spełnia");
+    // The next line stands below the last of them.
+    const auto next = std::find_if(block.ops.begin(), block.ops.end(), [](const CanvasOp& op) {
+        return op.kind == CanvasOp::TextOut && op.text.starts_with("Najmniejsze przykrycie");
+    });
+    ASSERT_NE(next, block.ops.end());
+    EXPECT_EQ(next->y, lines.back()->y + 18);
 }
 
 } // namespace

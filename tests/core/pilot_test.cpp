@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/app.h"
+#include "drawing/text_width.h"
 #include "pilot/pilot.h"
 #include "pilot/pilot_block.h"
 #include "pilot/pilot_picture.h"
@@ -399,6 +400,37 @@ TEST_F(PilotTest, PictureMarksFailingJoints) {
         EXPECT_EQ(brown > 0, site);
         EXPECT_LE(c.height, 400);
     }
+}
+
+// A remark wider than its column ("promień odchyłka przykrycie ...") used to run off the page:
+// it goes on in more lines of its cell, the row as much taller; a short one keeps its row.
+TEST(PilotTable, ALongRemarkGoesOnInItsCell) {
+    PilotCheck check;
+    CheckRow all;
+    all.radiusFails = all.deviationFails = all.coverFails = all.depthFlagged = true;
+    CheckRow one;
+    one.deviationFails = true;
+    check.rows = {all, one};
+    const Canvas t = pilotCheckTable(check, FormatSettings{}, 633, 0, 2);
+    int px = 0;
+    std::vector<const CanvasOp*> remark; // the texts at the remark column's left edge
+    for (const CanvasOp& op : t.ops) {
+        if (op.kind == CanvasOp::FontSize) px = op.value;
+        if (op.kind != CanvasOp::TextOut) continue;
+        EXPECT_LE(op.x + textWidth(op.text, px), t.width) << op.text;
+        if (op.x >= 550 && op.y > 34) remark.push_back(&op);
+    }
+    ASSERT_GE(remark.size(), 3u);
+    std::string joined;
+    for (std::size_t i = 0; i + 1 < remark.size(); ++i) {
+        joined += (i ? " " : "") + remark[i]->text;
+        if (i > 0) EXPECT_EQ(remark[i]->y, remark[i - 1]->y + 18);
+    }
+    EXPECT_EQ(joined, "promień odchyłka przykrycie głęb. > 0,20");
+    // The second row starts below the first's last line and keeps one line.
+    EXPECT_EQ(remark.back()->text, "odchyłka ");
+    EXPECT_EQ(remark.back()->y, remark[remark.size() - 2]->y + 18);
+    EXPECT_EQ(t.height, 34 + 18 * static_cast<int>(remark.size()) + 4);
 }
 
 } // namespace
