@@ -241,9 +241,11 @@ private:
         const auto error = computeEverything(app_, project_.get());
         stopped_ = error.has_value();
         if (error) fail({ExitComputation, *error});
+        // What the steps computed is the project's design: every output reads it.
+        app_.design = computedDesign(app_, error);
         applySiteOptions(app_, options_.site, &groundSurvey_);
         // No verdict on a geometry whose computation stopped.
-        cover_ = error ? CoverReport{} : projectCover(app_.g, app_.site);
+        cover_ = error ? CoverReport{} : projectCover(*app_.design, app_.site);
         out_.cover = &cover_;
         if (!options_.compare.empty()) {
             comparison_ = compareVariants(app_.variants.variants, app_.fmt);

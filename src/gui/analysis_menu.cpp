@@ -1,5 +1,6 @@
-// The menu "Analizy": the sensitivity analysis window, which follows the window's inputs, the
-// comparison of design variants, the site profile and the pilot hole's plan and check.
+// The menu "Analizy": the sensitivity analysis window, the comparison of design variants, the
+// site profile and the pilot hole's plan and check. The windows that follow the main window
+// follow its design (designChanged), never its widgets.
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
@@ -30,17 +31,17 @@ QMenu* MainWindow::buildAnalysisMenu() {
         if (!window) {
             window = new SiteWindow(
                 app_, [this](WindowState& w) { currentInputs(w); },
-                // Applied site data is a change of the project (its "teren" block).
+                // Applied site data is a change of the project (its "teren" block), which the
+                // other windows follow.
                 [this] {
                     noteUserInput(app_);
                     showCaption();
+                    updateDesign();
                 },
                 this);
             window->setAttribute(Qt::WA_DeleteOnClose);
-            // The picture and the cover follow every keystroke in a field of this window.
-            for (QLineEdit* e : findChildren<QLineEdit*>())
-                if (e->window() == this)
-                    connect(e, &QLineEdit::textChanged, window, &SiteWindow::scheduleUpdate);
+            // The picture and the cover follow the design: every event and keystroke here.
+            connect(this, &MainWindow::designChanged, window, &SiteWindow::scheduleUpdate);
         }
         window->show();
         window->raise();
@@ -88,6 +89,7 @@ void MainWindow::pilotDataEdited() {
     // The rod length, the tolerance and the survey are the project's ("pilot" block).
     noteUserInput(app_);
     showCaption();
+    updateDesign();
 }
 
 void MainWindow::openPilotWindow() {
@@ -96,14 +98,9 @@ void MainWindow::openPilotWindow() {
             app_, [this](WindowState& w) { currentInputs(w); }, [this] { pilotDataEdited(); },
             this);
         pilot_->setAttribute(Qt::WA_DeleteOnClose);
-        // The plan follows every keystroke in a field and every choice of the window.
-        for (QLineEdit* e : findChildren<QLineEdit*>())
-            if (e->window() == this)
-                connect(e, &QLineEdit::textChanged, pilot_.data(), &PilotWindow::scheduleUpdate);
-        for (QComboBox* b : findChildren<QComboBox*>())
-            if (b->window() == this)
-                connect(b, &QComboBox::currentIndexChanged, pilot_.data(),
-                        &PilotWindow::scheduleUpdate);
+        // The plan follows the design: every event, keystroke and choice of the window, the
+        // site's "Zastosuj" and the obstacles.
+        connect(this, &MainWindow::designChanged, pilot_.data(), &PilotWindow::scheduleUpdate);
     }
     pilot_->show();
     pilot_->raise();
@@ -137,20 +134,9 @@ void MainWindow::openSensitivityWindow() {
         sensitivity_ = new SensitivityWindow(
             app_, [this](WindowState& w) { currentInputs(w); }, this);
         sensitivity_->setAttribute(Qt::WA_DeleteOnClose);
-        // Every keystroke in a field and every choice of the main window reaches the analysis:
-        // the widgets of its controls, whose values currentInputs reads.
-        for (Control* c : app_.w.all()) {
-            QWidget* widget = form_.find(c->name);
-            if (auto* e = qobject_cast<QLineEdit*>(widget))
-                connect(e, &QLineEdit::textChanged, sensitivity_.data(),
-                        &SensitivityWindow::scheduleUpdate);
-            else if (auto* b = qobject_cast<QComboBox*>(widget))
-                connect(b, &QComboBox::currentIndexChanged, sensitivity_.data(),
-                        &SensitivityWindow::scheduleUpdate);
-            else if (auto* b = qobject_cast<QAbstractButton*>(widget))
-                connect(b, &QAbstractButton::toggled, sensitivity_.data(),
-                        &SensitivityWindow::scheduleUpdate);
-        }
+        // The analysis follows the design: every event, keystroke and choice of the window.
+        connect(this, &MainWindow::designChanged, sensitivity_.data(),
+                &SensitivityWindow::scheduleUpdate);
     }
     sensitivity_->show();
     sensitivity_->raise();

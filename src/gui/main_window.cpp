@@ -285,11 +285,8 @@ void MainWindow::runEvent(std::function<void()> handler, bool byUser) {
     sync_->copyOut();
     showCaption();
     inEvent_ = false;
+    // The analysis windows follow what the handler changed through designChanged.
     updateDesign();
-    // The analysis window follows what the handler changed.
-    if (sensitivity_) sensitivity_->scheduleUpdate();
-    if (auto* site = findChild<SiteWindow*>(QString(), Qt::FindDirectChildrenOnly))
-        site->scheduleUpdate();
     if (!failed) return;
     errorPending_ = true;
     QMetaObject::invokeMethod(

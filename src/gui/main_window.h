@@ -7,8 +7,8 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
-#include <optional>
 #include <memory>
+#include <optional>
 
 #include "app/app.h"
 #include "form_builder.h"
@@ -69,8 +69,9 @@ public:
     VariantsWindow* variantsWindow() const;
 
     // "Pliki" -> "Eksportuj profil do DXF...": the vertical exaggeration, the file's name (with
-    // the overwrite question), then the profile of the last recomputation written whole or not
-    // at all; a failure says why in a message box.
+    // the overwrite question), then the profile of the program's design written whole or not
+    // at all; a failure, or a design whose steps stopped before the trajectory, says why in a
+    // message box.
     void exportDxf();
     // What asks for the exaggeration (1, 2, 5 or 10; nullopt when cancelled); tests script it.
     void setExaggerationQuestion(std::function<std::optional<int>()> ask) {
@@ -91,6 +92,10 @@ public:
     // byUser is false for what the window runs by itself (a resize, the activation, a page
     // shown): what its handler writes into the project is no change of the user's.
     void runEvent(std::function<void()> handler, bool byUser = true);
+    // Recomputes the program's design from the state as it is and says so (designChanged): after
+    // every event, while a field is typed, and when an analysis window changes the project's
+    // data (the site's "Zastosuj", the pilot's data).
+    void updateDesign();
 
 signals:
     // The program's design (App::design) was recomputed: after every event, and while a field
@@ -124,8 +129,6 @@ private:
     void showCaption();
     void modalClosed();
     void errorBoxClosed();
-    // Recomputes the program's design from the state as it is and says so (designChanged).
-    void updateDesign();
 
     App& app_;
     // Where the file dialogs start, shared by the window's and the preview's dialogs.

@@ -240,12 +240,9 @@ void PilotWindow::recompute() {
     };
     follow(rodLength_, app_.pilot.rodLength);
     follow(tolerance_, app_.pilot.tolerance);
-    // A copy of the window's state (the site and the obstacles included, which the picture
-    // shows) with what its widgets hold now.
-    App copy;
-    copy.copyStateFrom(app_);
-    if (inputs_) inputs_(copy.w);
-    result_ = computePilot(copy);
+    // The program's design with the project's pilot data, site and obstacles (the picture shows
+    // them).
+    result_ = computePilot(app_);
     fillPlan();
     fillCheck();
     picture_->update();
@@ -377,10 +374,14 @@ bool PilotWindow::loadSurveyCsv() {
 }
 
 // Asks for the name (recomputed first, so the file holds what the window shows); nullopt when
-// cancelled.
+// cancelled, or, said in a message, when there is no design to follow.
 std::optional<std::string> PilotWindow::exportName(const char* title, const char* filter,
                                                    const char* extension, const char* name) {
     recompute();
+    if (!result_.geometryError.empty()) {
+        app_.dialogs->message(result_.geometryError);
+        return std::nullopt;
+    }
     return askExportName(*app_.dialogs, title, filter, extension,
                          std::string(name) + "." + extension);
 }

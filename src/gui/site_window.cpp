@@ -28,7 +28,6 @@
 #include "site/site_block.h"
 #include "site/site_picture.h"
 #include "site/survey_text.h"
-#include "trajectory/trajectory.h"
 
 namespace kretos::gui {
 
@@ -397,29 +396,19 @@ void SiteWindow::recompute() {
     // A project opened (or data applied elsewhere) under an untouched draft: show it.
     if (!dirty_ && !(app_.site == loaded_)) load(app_.site);
 
-    // The geometry of what the main window's fields hold now, on a copy of the state.
-    App copy;
-    copy.fmt = app_.fmt;
-    copy.w = app_.w;
-    copy.g = app_.g;
-    if (inputs_) inputs_(copy.w);
-    double outer = NAN;
-    std::string geometryError;
-    try {
-        computeGeometry(copy);
-        outer = copy.num(copy.w.LE_Dz) / 1000.0;
-    } catch (const std::exception& e) {
-        geometryError = e.what();
-    }
+    // The program's design: the main window's inputs as its steps take them.
+    const std::shared_ptr<const Design> design = currentDesign(app_);
+    const double outer = design->outerDiameter();
+    const std::string geometryError =
+        design->hasTrajectory() ? std::string() : noDesignMessage(design.get());
 
     std::string error, note;
-    axis_ = designAxis(copy.g, 0.0);
+    axis_ = design->axisAt(0.0);
     std::optional<SiteProfile> d = draft(&error, &note);
     shown_ = d ? *d : app_.site;
-    axis_ = designAxis(copy.g, entryElevationOf(shown_));
+    axis_ = design->axisAt(entryElevationOf(shown_));
     report_ = geometryError.empty() ? coverCheck(axis_, shown_, outer) : CoverReport{};
-    if (!geometryError.empty() && error.empty())
-        error = "Dane trajektorii w oknie głównym nie dają się odczytać: " + geometryError;
+    if (!geometryError.empty() && error.empty()) error = geometryError;
     applyButton_->setEnabled(dirty_);
 
     const SitePictureScale scale = pictureScale();

@@ -189,7 +189,7 @@ TEST_F(CoverCheckTest, ThePictureAndTheReportBlock) {
     EXPECT_TRUE(siteReportDrawings(app, 633, 280).empty());
     app.site = site;
     app.site.survey = {{60, 96}, {90, 95}, {120, 96.5}};
-    app.g.Dm = D;
+    app.w.LE_Dz.text = "200,0"; // the design's pipe: D = 0,2 m
     const std::vector<Canvas> pages = siteReportDrawings(app, 633, 280);
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_LE(pages[0].height, 280);

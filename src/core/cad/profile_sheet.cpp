@@ -4,9 +4,9 @@
 #include <cmath>
 #include <limits>
 
-#include "app/globals.h"
-#include "input/number_format.h"
+#include "design/design.h"
 #include "drawing/chart_scale.h"
+#include "input/number_format.h"
 #include "trajectory/design_axis.h"
 #include "trajectory/obstacles.h"
 
@@ -291,12 +291,15 @@ int chordCount(double radius, double sweep) {
     return std::max(1, static_cast<int>(std::ceil(sweep / t)));
 }
 
-std::optional<std::string> profileSheet(const Globals& g, const ObstacleList& obstacles,
+std::optional<std::string> profileSheet(const Design& design, const ObstacleList& obstacles,
                                         const SheetSite& site, int k, CadDrawing& out) {
     out = {};
     if (!validExaggeration(k)) return "Przewyższenie pionowe rysunku to 1, 2, 5 albo 10.";
+    // Never a bore half updated: only a design whose trajectory was computed is drawn.
+    if (!design.hasTrajectory()) return noDesignMessage(&design);
+    const Globals& g = design.values;
     const double zF = site.entryElevation.value_or(0.0);
-    const DesignAxis axis = designAxis(g, zF);
+    const DesignAxis axis = design.axisAt(zF);
     const bool drawable = std::isfinite(zF) && std::isfinite(g.D) && finite(axis.F) &&
                           finite(axis.E) && finite(axis.D) && finite(axis.C) && finite(axis.B) &&
                           finite(axis.A) && std::isfinite(g.pgwe) && std::isfinite(g.pgwy) &&
@@ -352,17 +355,17 @@ std::optional<std::string> profileSheet(const Globals& g, const ObstacleList& ob
         }
     }
 
-    // Obstacles, as the program's profile marks them: a cross at the obstacle. The untouched
-    // start entry is no obstacle the user entered.
-    if (!obstacles.startEntryUntouched()) {
-        for (const Obstacle& o : obstacles.entries()) {
-            if (o.usunieta != 0.0 || !std::isfinite(o.odleg) || !std::isfinite(o.zagl)) continue;
-            const CadPoint c = sheet.at(o.odleg, zF - o.zagl);
-            constexpr double h = 0.75; // m, half the cross
-            sheet.line(CadLayer::Obstacles, {c.x - h, c.y - h}, {c.x + h, c.y + h});
-            sheet.line(CadLayer::Obstacles, {c.x - h, c.y + h}, {c.x + h, c.y - h});
-            elevations.add(zF - o.zagl);
-        }
+    // Obstacles, as the program's profile marks them: a cross at the obstacle. The start entry
+    // (untouched, or saved with a project and read back) is no obstacle the user entered.
+    const std::vector<Obstacle>& entries = obstacles.entries();
+    for (std::size_t i = obstacles.firstIsStartEntry() ? 1 : 0; i < entries.size(); ++i) {
+        const Obstacle& o = entries[i];
+        if (o.usunieta != 0.0 || !std::isfinite(o.odleg) || !std::isfinite(o.zagl)) continue;
+        const CadPoint c = sheet.at(o.odleg, zF - o.zagl);
+        constexpr double h = 0.75; // m, half the cross
+        sheet.line(CadLayer::Obstacles, {c.x - h, c.y - h}, {c.x + h, c.y + h});
+        sheet.line(CadLayer::Obstacles, {c.x - h, c.y + h}, {c.x + h, c.y - h});
+        elevations.add(zF - o.zagl);
     }
 
     // Labels of the points, radii and angles.

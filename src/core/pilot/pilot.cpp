@@ -5,8 +5,8 @@
 #include <exception>
 
 #include "app/app.h"
+#include "design/design.h"
 #include "input/number_format.h"
-#include "trajectory/trajectory.h"
 
 namespace kretos {
 namespace {
@@ -257,44 +257,37 @@ void checkCover(PilotCheck& check, const std::vector<SurveyPoint>& ground,
     check.verdict = check.passes ? "Pilot zgodny z projektem" : "Pilot niezgodny z projektem";
 }
 
-PilotResult computePilot(const App& app) {
+PilotResult computePilot(const Design* design, const PilotSettings& pilot, const SiteProfile& site,
+                         const ObstacleList& obstacles, const FormatSettings& fs) {
     PilotResult result;
-    App work;
-    work.fmt = app.fmt;
-    work.w = app.w;
-    work.g = app.g;
-    try {
-        readTrajectoryInputs(work);
-        computeGeometry(work);
-    } catch (const std::exception& e) {
-        result.geometryError = std::string("Trajektorii nie można obliczyć: ") + e.what();
+    if (!design || !design->hasTrajectory()) {
+        result.geometryError = noDesignMessage(design);
         result.plan.error = result.geometryError;
         result.check.error = result.geometryError;
         return result;
     }
-    result.axis = designAxis(work.g, entryElevationOf(app.site));
-    result.L = work.g.L;
-    if (!app.site.empty()) result.ground = groundLine(app.site, work.g);
-    result.plan = planPilot(result.axis, app.pilot.rodLength, work.g.mpg,
-                            app.site.entryElevation.has_value());
-    double diameter = std::numeric_limits<double>::quiet_NaN();
-    try {
-        diameter = work.num(work.w.LE_Dz) / 1000.0;
-    } catch (const std::exception&) {
-    }
-    if (!app.site.empty()) {
-        result.site = app.site;
-        result.cover = coverCheck(result.axis, app.site, diameter);
-        result.obstacles = app.Przeszkody;
+    const Globals& g = design->values;
+    result.axis = design->axisAt(entryElevationOf(site));
+    result.L = g.L;
+    if (!site.empty()) result.ground = groundLine(site, g);
+    result.plan = planPilot(result.axis, pilot.rodLength, g.mpg, site.entryElevation.has_value());
+    const double diameter = design->outerDiameter();
+    if (!site.empty()) {
+        result.site = site;
+        result.cover = coverCheck(result.axis, site, diameter);
+        result.obstacles = obstacles;
         result.outerDiameter = diameter;
     }
-    if (!app.pilot.survey.empty()) {
-        result.check = checkPilot(result.axis, work.g.L, app.pilot.survey, app.pilot.tolerance,
-                                  work.g.mpg, app.fmt);
-        if (!app.site.required.empty())
-            checkCover(result.check, result.ground, app.site.required, diameter, app.fmt);
+    if (!pilot.survey.empty()) {
+        result.check = checkPilot(result.axis, g.L, pilot.survey, pilot.tolerance, g.mpg, fs);
+        if (!site.required.empty())
+            checkCover(result.check, result.ground, site.required, diameter, fs);
     }
     return result;
+}
+
+PilotResult computePilot(const App& app) {
+    return computePilot(currentDesign(app).get(), app.pilot, app.site, app.Przeszkody, app.fmt);
 }
 
 std::string planCsv(const PilotPlan& plan, const FormatSettings& fs) {

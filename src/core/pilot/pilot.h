@@ -18,6 +18,7 @@
 
 namespace kretos {
 struct App;
+struct Design;
 struct FormatSettings;
 
 inline constexpr double kDefaultRodLength = 9.60; // m
@@ -116,7 +117,7 @@ struct PilotCheck {
 };
 
 struct PilotResult {
-    std::string geometryError; // the trajectory could not be computed from the inputs
+    std::string geometryError; // no design to follow: why (the stop's own message)
     DesignAxis axis;
     std::vector<SurveyPoint> ground; // the site's ground line; empty without site data
     double L = 0;
@@ -145,9 +146,14 @@ void checkCover(PilotCheck& check, const std::vector<SurveyPoint>& ground,
                 const std::vector<CoverRequirement>& required, double diameter,
                 const FormatSettings& fs);
 
-// Both from the window's inputs: the trajectory's input stage and geometry on a copy of the
-// state, then the plan and (when there is a survey) the check with app.pilot. `app` is not
-// changed.
+// Both from the design (design/design.h): the plan along its axis and, when there is a survey,
+// the check, with the pilot's rod length, tolerance and survey, the site's ground and required
+// cover and the obstacles the picture shows. Without a design whose trajectory was computed
+// nothing is planned or checked: geometryError, the plan's and the check's error say why
+// (noDesignMessage).
+PilotResult computePilot(const Design* design, const PilotSettings& pilot, const SiteProfile& site,
+                         const ObstacleList& obstacles, const FormatSettings& fs);
+// The same for a program's state: its design (currentDesign), pilot data, site and obstacles.
 PilotResult computePilot(const App& app);
 
 // The plan and the check as CSV: UTF-8 with a byte-order mark, ';' between fields, CR LF line

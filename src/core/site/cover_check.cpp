@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "app/globals.h"
+#include "design/design.h"
 
 namespace kretos {
 namespace {
@@ -167,8 +167,9 @@ std::optional<CoverAt> smallestCover(const DesignAxis& axis, const std::vector<S
     return best;
 }
 
-CoverReport projectCover(const Globals& g, const SiteProfile& site) {
-    return coverCheck(designAxis(g, entryElevationOf(site)), site, g.Dm);
+CoverReport projectCover(const Design& design, const SiteProfile& site) {
+    if (!design.hasTrajectory()) return CoverReport{};
+    return coverCheck(design.axisAt(entryElevationOf(site)), site, design.outerDiameter());
 }
 
 CoverReport coverCheck(const DesignAxis& axis, const SiteProfile& site, double outerDiameter) {

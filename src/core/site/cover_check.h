@@ -14,7 +14,7 @@
 #include "trajectory/design_axis.h"
 
 namespace kretos {
-struct Globals;
+struct Design;
 
 struct CoverAt {
     double cover = 0; // m, negative where the crown is above the ground
@@ -49,9 +49,9 @@ struct CoverReport {
 // `axis` is the design axis built with the site's entry elevation; `outerDiameter` in m.
 CoverReport coverCheck(const DesignAxis& axis, const SiteProfile& site, double outerDiameter);
 
-// The check for a computed project: the design axis of the last trajectory recomputation at the
-// site's entry elevation, and the pipe's outer diameter (Dm) it read.
-CoverReport projectCover(const Globals& g, const SiteProfile& site);
+// The check of the program's design (design/design.h) on the site: its axis at the site's entry
+// elevation and its pipe's outer diameter. Not valid (no verdict) without a trajectory.
+CoverReport projectCover(const Design& design, const SiteProfile& site);
 
 // The cover at one station, m (NaN outside 0..L).
 double coverAt(const DesignAxis& axis, const std::vector<SurveyPoint>& ground, double outerDiameter,

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/app.h"
+#include "design/design.h"
 #include "drawing/text_width.h"
 #include "input/number_format.h"
 #include "site/site_picture.h"
@@ -113,8 +114,10 @@ Canvas coverBlock(const CoverReport& r, const DesignAxis& axis, const SiteProfil
 
 std::vector<Canvas> siteReportDrawings(const App& app, int width, int maxHeight) {
     if (app.site.empty()) return {};
-    const CoverReport r = projectCover(app.g, app.site);
-    const DesignAxis axis = designAxis(app.g, entryElevationOf(app.site));
+    const std::shared_ptr<const Design> design = currentDesign(app);
+    const CoverReport r = projectCover(*design, app.site);
+    const DesignAxis axis = design->axisAt(entryElevationOf(app.site));
+    const double outer = design->outerDiameter();
     if (!r.valid) {
         Canvas c;
         c.reset(width, 24);
@@ -129,10 +132,10 @@ std::vector<Canvas> siteReportDrawings(const App& app, int width, int maxHeight)
     SitePicture pic;
     for (int ex : {10, 5, 2, 1}) {
         scale.exaggeration = ex;
-        pic = siteProfilePicture(axis, r, app.site, app.Przeszkody, app.g.Dm, scale);
+        pic = siteProfilePicture(axis, r, app.site, app.Przeszkody, outer, scale);
         if (pic.canvas.height <= maxHeight) break;
     }
-    return {pic.canvas, coverBlock(r, axis, app.site, app.g.Dm, app.fmt, width)};
+    return {pic.canvas, coverBlock(r, axis, app.site, outer, app.fmt, width)};
 }
 
 } // namespace kretos

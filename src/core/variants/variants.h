@@ -2,6 +2,7 @@
 // Design variants of one crossing side by side. A variant is a named, complete set of inputs
 // (what a project file stores); each is computed by the user's own steps on a fresh copy of the
 // state, so its column holds exactly what the window shows for that project.
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 namespace kretos {
 struct App;
 struct FormatSettings;
+struct Globals;
 
 // The report's check box "Porównanie wariantów" needs two variants at least.
 inline constexpr const char* kComparisonBoxDisabledHint =
@@ -42,20 +44,24 @@ struct Verdicts {
     bool stressesPass = false;     // the stress page's success text
     bool impossible = false;       // an input no pipe can have: no verdict at all
 };
-Verdicts verdictsOf(const App& computed);
+Verdicts verdictsOf(const Globals& computed);
 
-// One variant computed. Values are NaN when the computation stopped.
+// One variant computed: the design of its state. Values are NaN when the computation stopped.
 struct VariantOutcome {
+    static constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
     std::optional<std::string> stopped; // the error box's text when the computation stopped
     Verdicts verdicts;
     // Geometry, m. bore = arc CB + DC + arc ED along the axis; pipe = bore + the straights BA
     // and FE along the axis (A to F).
-    double L, L1, L2, L3, L4, L5, pgwe, pgwy, mpg, bore, pipe;
-    double Tf, DSC, utilisation;            // kN, kN, Tf / DSC (share, not %)
-    double combined[4];                     // largest of the two combined criteria at B, C, D, E
-    double hoopLoad, shearLoad, shearPress; // operating stress / its limit: load hoop, shears
-    double cover;                           // m, the cover the stress page used
-    double smallestCover;                   // m, over the site's ground; NaN without site data
+    double L = kNone, L1 = kNone, L2 = kNone, L3 = kNone, L4 = kNone, L5 = kNone;
+    double pgwe = kNone, pgwy = kNone, mpg = kNone, bore = kNone, pipe = kNone;
+    double Tf = kNone, DSC = kNone, utilisation = kNone; // kN, kN, Tf / DSC (share, not %)
+    // Largest of the two combined criteria at B, C, D, E.
+    double combined[4] = {kNone, kNone, kNone, kNone};
+    // Operating stress / its limit: load hoop, shears.
+    double hoopLoad = kNone, shearLoad = kNone, shearPress = kNone;
+    double cover = kNone;         // m, the cover the stress page used
+    double smallestCover = kNone; // m, over the site's ground; NaN without site data
     std::string trajectoryStatus, stressStatus;
     // The bore's design axis (true shape) from F outwards: horizontal distance from F and depth
     // below F's level, m.
