@@ -30,6 +30,9 @@ std::optional<std::string> profileDxf(const App& app, int exaggeration, std::str
     if (auto error = profileSheet(app.g, app.Przeszkody, sheetSite(app), exaggeration, drawing))
         return error;
     bytes = dxfBytes(drawing);
+    if (bytes.empty())
+        return "Profilu nie można zapisać w DXF: rysunek zawiera liczbę nieskończoną lub "
+               "nieokreśloną.";
     return std::nullopt;
 }
 

@@ -97,7 +97,10 @@ std::optional<SiteProfile> parseSiteBlock(const std::vector<std::string>& lines)
     if (left() < 4 || !readOptional(lines[i++], "rzedna_F", site.entryElevation) ||
         !readOptional(lines[i++], "zwierciadlo_wody", site.waterLevel))
         return std::nullopt;
-    const auto n = readCount(lines[i++], "punkty", left());
+    // The count is checked against the lines after its own: the index moves in a statement of
+    // its own, as the order of a call's arguments is not fixed.
+    const std::string& pointsLine = lines[i++];
+    const auto n = readCount(pointsLine, "punkty", left());
     if (!n || *n > kMaxSurveyPoints) return std::nullopt;
     for (std::size_t k = 0; k < *n; ++k) {
         const auto f = fields(lines[i++], 1);
@@ -107,8 +110,9 @@ std::optional<SiteProfile> parseSiteBlock(const std::vector<std::string>& lines)
         site.survey.push_back({*x, *z});
     }
     if (left() < 1) return std::nullopt;
-    const auto m = readCount(lines[i++], "wymagania", left());
-    if (!m || *m != left()) return std::nullopt;
+    const std::string& requiredLine = lines[i++];
+    const auto m = readCount(requiredLine, "wymagania", left());
+    if (!m || *m != left() || *m > kMaxCoverRequirements) return std::nullopt;
     for (std::size_t k = 0; k < *m; ++k) {
         const auto f = fields(lines[i++], 3);
         if (!f) return std::nullopt;
@@ -117,10 +121,23 @@ std::optional<SiteProfile> parseSiteBlock(const std::vector<std::string>& lines)
         if (!from || !to || !h) return std::nullopt;
         site.required.push_back({*from, *to, *h, std::string((*f)[3])});
     }
-    // Two points at one station are refused in the window; a file holding them was not
-    // written by the program.
-    if (!checkSurvey(site.survey, INFINITY).error.empty()) return std::nullopt;
+    // What the window refuses (two points at one station, values beyond their range, a stretch
+    // entered backwards) was not written by the program.
+    if (!siteError(site).empty()) return std::nullopt;
     return site;
+}
+
+std::string siteError(const SiteProfile& site) {
+    if (site.entryElevation)
+        if (std::string e = elevationRangeError(*site.entryElevation, "Rzędna terenu w punkcie F");
+            !e.empty())
+            return e;
+    if (site.waterLevel)
+        if (std::string e = elevationRangeError(*site.waterLevel, "Zwierciadło wody"); !e.empty())
+            return e;
+    if (std::string e = checkSurvey(site.survey, INFINITY).error; !e.empty())
+        return "Pomiar terenu: " + e;
+    return requirementsError(site.required);
 }
 
 bool siteBlockValid(const std::vector<std::string>& lines) {

@@ -18,9 +18,13 @@ namespace kretos {
 struct App;
 
 std::vector<std::string> siteBlockLines(const SiteProfile& site);
-// nullopt when the lines are not such a block, or hold a number that is not finite, more than
-// kMaxSurveyPoints points or two points at one station.
+// nullopt when the lines are not such a block, or hold a site that siteError refuses.
 std::optional<SiteProfile> parseSiteBlock(const std::vector<std::string>& lines);
+
+// The first thing of a site that cannot be used, as a Polish message: a value beyond its range
+// (site_data.h), two survey points at one station, too many points or stretches, a stretch
+// entered backwards. Empty when everything can.
+std::string siteError(const SiteProfile& site);
 
 // The block kind's three functions (see project_blocks.h).
 bool siteBlockValid(const std::vector<std::string>& lines);
