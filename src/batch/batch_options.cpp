@@ -284,14 +284,14 @@ Opcje:
                         żerdzi, długość wzdłuż otworu MD, odległość od F, zagłębienie,
                         nachylenie w % i w stopniach, zmiana nachylenia, odcinek).
                         W JSON: lista "plan_pilota".
-  --rod-length L        długość żerdzi [m] dla --pilot-plan, od 0 do 20 (domyślnie jak
+  --rod-length L        długość żerdzi [m] dla --pilot-plan, od 1 do 20 (domyślnie jak
                         w projekcie, zwykle 9.6).
   --pilot-survey PLIK.csv
                         kontrola pilota wykonanego: pomiar z pliku CSV (UTF-8 albo
                         Windows-1250; w wierszu MD [m], nachylenie [%] i opcjonalnie
                         głębokość [m], rozdzielone tabulatorem lub średnikiem, przecinek
-                        albo kropka dziesiętna; pierwszy wiersz musi mieć MD 0, w punkcie
-                        F). Po polach wypisuje tabelę punktów, ocenę i błędy. W JSON:
+                        albo kropka dziesiętna; co najmniej dwa punkty, pierwszy wiersz
+                        musi mieć MD 0, w punkcie F). Po polach wypisuje tabelę punktów, ocenę i błędy. W JSON:
                         obiekt "kontrola_pilota". Plik, którego nie można odczytać lub
                         użyć, kończy wywołanie kodem 2 z komunikatem.
   --pilot-tolerance T   dopuszczalna odchyłka [m] dla --pilot-survey (domyślnie jak
@@ -302,13 +302,18 @@ Opcje:
   --ground PLIK.csv     profil terenu wzdłuż osi przewiertu (zastępuje pomiar z projektu):
                         w wierszu odległość od F [m] i rzędna terenu, rozdzielone
                         tabulatorem lub średnikiem, przecinek lub kropka dziesiętna;
-                        wiersz nagłówka jest pomijany; UTF-8 (z BOM lub bez) albo
-                        Windows-1250; najwyżej 10000 punktów. Plik, którego nie można
-                        odczytać, kończy wywołanie kodem 2 z komunikatem.
-  --entry-elevation Z   rzędna terenu w punkcie F [m n.p.m.] (liczba z kropką).
+                        pierwszy wiersz bez cyfr (nagłówek) jest pomijany, każdy inny
+                        wiersz musi mieć dokładnie dwie liczby; UTF-8 (z BOM lub bez)
+                        albo Windows-1250; najwyżej 10000 punktów, rzędne od -1000 do
+                        10000 m. Plik, którego nie można odczytać, kończy wywołanie
+                        kodem 2 z komunikatem; punkty poza odcinkiem 0…L są wymienione
+                        na standardowym wyjściu błędów.
+  --entry-elevation Z   rzędna terenu w punkcie F [m n.p.m.] (liczba z kropką, od -1000
+                        do 10000).
   --required-cover OD:DO:H[,OD:DO:H...]
                         wymagane przykrycie H [m] nad wierzchem rury na odcinkach od OD
-                        do DO [m od F] (liczby z kropką), zastępuje wymagania projektu.
+                        do DO [m od F] (liczby z kropką, OD < DO, H od 0 do 1000,
+                        najwyżej 200 odcinków), zastępuje wymagania projektu.
                         Gdy projekt lub te opcje podają dane terenu, po polach
                         wypisywane są wiersze teren.* (rzędne F i A, wymagania
                         z najmniejszym przykryciem i oceną "spełnia" / "NIE SPEŁNIA",
@@ -367,7 +372,8 @@ Przy kodach 1 i 2 pól nie ma (obiekty "pola", "pokretla", "listy" są puste).
 Kody wyjścia:
   0  obliczenia wykonane; z --compare także wtedy, gdy obliczenia któregoś wariantu
      przerwał błąd (pokazany w jego kolumnie), o ile nie ma raportu ani rysunku,
-  1  błędne wywołanie (nieznana opcja, brak lub zła wartość, więcej niż jeden plik),
+  1  błędne wywołanie (nieznana opcja, brak lub zła wartość, więcej niż jeden plik,
+     dwa wyniki do jednego pliku),
   2  nie można odczytać pliku projektu (także gdy nie jest zwykłym plikiem albo jest
      pusty, także jednego z projektów --compare): na standardowe wyjście błędów trafia
      "Błąd otwarcia pliku!" i ścieżka pliku, w następnym wierszu przyczyna; nic nie
@@ -378,7 +384,8 @@ Kody wyjścia:
      raportu nie do wczytania),
   4  nie można zapisać pliku PNG, pliku CSV, pliku DXF albo pliku PDF lub stron PNG raportu (także gdy
      w miejscu pliku stoi coś innego niż zwykły plik, plik tylko do odczytu, plik
-     projektu, a w miejscu raportu plik inny niż PDF) albo wyniku na standardowe
+     projektu albo plik innego rodzaju niż zapisywany: w miejscu raportu plik inny niż
+     PDF, rysunku inny niż PNG lub DXF, tabeli plik binarny) albo wyniku na standardowe
      wyjście; komunikat podaje przyczynę (np. plik jest otwarty w innym programie),
      a plik, który już istniał, zostaje bez zmian (po obliczeniach przerwanych
      błędem rysunek nie jest zapisywany, kod wyjścia to 3).

@@ -15,6 +15,7 @@
 #include "batch_compare.h"
 #include "batch_json.h"
 #include "batch_options.h"
+#include "batch_outputs.h"
 #include "batch_pilot.h"
 #include "batch_report.h"
 #include "batch_run.h"
@@ -131,6 +132,10 @@ public:
     int execute() {
         if (!parsed_.error.empty()) return usageError();
         if (options_.help) return printHelp();
+        if (const std::string same = sameOutputError(options_); !same.empty()) {
+            fail({ExitUsage, same});
+            return finish(nullptr);
+        }
         if (!readComparedProjects() || !readProject() || !readGround() || !readPilotSurvey())
             return finish(nullptr);
         compute();
@@ -247,6 +252,10 @@ private:
         // No verdict on a geometry whose computation stopped.
         cover_ = error ? CoverReport{} : projectCover(*app_.design, app_.site);
         out_.cover = &cover_;
+        if (cover_.valid)
+            if (const std::string outside = outsideSurveyMessage(app_.site, app_.g.L, app_.fmt);
+                !outside.empty())
+                out_.message(outside);
         if (!options_.compare.empty()) {
             comparison_ = compareVariants(app_.variants.variants, app_.fmt);
             out_.comparison = &*comparison_;
@@ -291,6 +300,8 @@ private:
                          " nie został zapisany.");
             return;
         }
+        if (const auto refused = outputKindRefusal(path, OutputKind::Png))
+            return fail({ExitWriteFailed, *refused});
         makeHeadlessApplication();
         profile_ = paintProfile(app_.g, app_.Przeszkody, options_.pictureWidth);
         const QString target = QString::fromStdString(path);
@@ -307,6 +318,8 @@ private:
                          path + " nie został zapisany.");
             return;
         }
+        if (const auto refused = outputKindRefusal(path, OutputKind::Dxf))
+            return fail({ExitWriteFailed, *refused});
         const QString target = QString::fromStdString(path);
         std::string bytes;
         if (const std::optional<std::string> refused = dxf::profileDxf(
@@ -340,6 +353,8 @@ private:
             return;
         }
         if (!sensitivity_->error.empty()) return fail({ExitComputation, sensitivity_->error});
+        if (const auto refused = outputKindRefusal(path, OutputKind::Csv))
+            return fail({ExitWriteFailed, *refused});
         const QString target = QString::fromStdString(path);
         FormatSettings csvFormat = app_.fmt;
         csvFormat.thousandsSeparator.clear();

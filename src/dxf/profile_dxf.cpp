@@ -38,6 +38,9 @@ std::optional<std::string> profileDxf(const Design* design, const ObstacleList& 
             profileSheet(*design, obstacles, sheetSite(*design, site), exaggeration, drawing))
         return error;
     bytes = dxfBytes(drawing);
+    if (bytes.empty())
+        return "Profilu nie można zapisać w DXF: rysunek zawiera liczbę nieskończoną lub "
+               "nieokreśloną.";
     return std::nullopt;
 }
 

@@ -360,17 +360,12 @@ bool PilotWindow::loadSurveyCsv() {
     request.filter = "Plik CSV|*.csv;*.txt";
     const std::optional<std::string> name = app_.dialogs->openFileName(request);
     if (!name) return false;
-    const platform::FileRead read = platform::readRegularFile(*name, kMaxSurveyFileBytes);
-    if (!read.opened) {
-        app_.dialogs->message("Błąd otwarcia pliku! " + platform::nativePath(*name));
+    std::string bytes;
+    if (std::string failed = readSurveyFileAt(*name, "", bytes); !failed.empty()) {
+        app_.dialogs->message(failed);
         return false;
     }
-    if (!read.complete) {
-        app_.dialogs->message("Nie można odczytać całego pliku " + platform::nativePath(*name) +
-                              " (błąd odczytu albo plik większy niż 4 MB).");
-        return false;
-    }
-    return takeSurvey(readSurveyJointsFile(read.bytes), platform::nativePath(*name));
+    return takeSurvey(readSurveyJointsFile(bytes), platform::nativePath(*name));
 }
 
 // Asks for the name (recomputed first, so the file holds what the window shows); nullopt when

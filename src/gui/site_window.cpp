@@ -318,7 +318,10 @@ std::optional<SiteProfile> SiteWindow::draft(std::string* error, std::string* no
         const std::string s = e->text().trimmed().toStdString();
         if (s.empty() || !err.empty()) return;
         out = readDecimal(s);
-        if (!out) err = std::string(caption) + ": „" + s + "” nie jest liczbą skończoną.";
+        if (!out)
+            err = std::string(caption) + ": „" + s + "” nie jest liczbą skończoną.";
+        else
+            err = elevationRangeError(*out, caption);
     };
     optional(entry_, "Rzędna terenu w punkcie F", site.entryElevation);
     optional(water_, "Zwierciadło wody", site.waterLevel);
@@ -327,11 +330,12 @@ std::optional<SiteProfile> SiteWindow::draft(std::string* error, std::string* no
         const std::string x = text(survey_, r, 0), z = text(survey_, r, 1);
         if (x.empty() && z.empty()) continue; // a row just added
         const auto vx = readDecimal(x), vz = readDecimal(z);
+        const std::string row = "Pomiar terenu, wiersz " + std::to_string(r + 1);
         if (!vx || !vz)
-            err = "Pomiar terenu, wiersz " + std::to_string(r + 1) + ": „" + (vx ? z : x) +
-                  "” nie jest liczbą skończoną.";
-        else
-            site.survey.push_back({*vx, *vz}), rowOf.push_back(r + 1);
+            err = row + ": „" + (vx ? z : x) + "” nie jest liczbą skończoną.";
+        else if (err = stationRangeError(*vx, row + ", odległość od F"); err.empty())
+            err = elevationRangeError(*vz, row + ", rzędna terenu");
+        if (err.empty()) site.survey.push_back({*vx, *vz}), rowOf.push_back(r + 1);
     }
     if (err.empty()) {
         const SurveyCheck check = checkSurvey(site.survey, axis_.A.x);
@@ -371,20 +375,22 @@ std::optional<SiteProfile> SiteWindow::draft(std::string* error, std::string* no
                           h = text(required_, r, 2);
         if (a.empty() && b.empty() && h.empty()) continue;
         const auto va = readDecimal(a), vb = readDecimal(b), vh = readDecimal(h);
-        const std::string row = "Wymagane przykrycie, wiersz " + std::to_string(r + 1) + ": ";
-        if (!va || !vb || !vh)
-            err = row + "„" + (!va ? a : !vb ? b : h) + "” nie jest liczbą skończoną.";
-        else if (!(*va < *vb))
-            err = row + "początek odcinka musi leżeć przed jego końcem.";
-        else if (!(*vh > 0))
-            err = row + "przykrycie musi być dodatnie.";
+        const std::string row = "Wymagane przykrycie, wiersz " + std::to_string(r + 1);
+        if (!va || !vb || !vh) {
+            err = row + ": „" + (!va ? a : !vb ? b : h) + "” nie jest liczbą skończoną.";
+            break;
+        }
         // The project file holds a description in one line: a line break pasted into the cell
         // is refused here rather than changed on saving.
-        else if (text(required_, r, 3).find_first_of("\r\n") != std::string::npos)
-            err = row + "opis nie może zawierać podziału wiersza.";
-        else
-            site.required.push_back({*va, *vb, *vh, text(required_, r, 3)});
+        if (text(required_, r, 3).find_first_of("\r\n") != std::string::npos) {
+            err = row + ": opis nie może zawierać podziału wiersza.";
+            break;
+        }
+        const CoverRequirement q{*va, *vb, *vh, text(required_, r, 3)};
+        err = requirementError(q, row);
+        if (err.empty()) site.required.push_back(q);
     }
+    if (err.empty()) err = requirementsError(site.required);
     if (error) *error = err;
     if (note) *note = nt;
     if (!err.empty()) return std::nullopt;
@@ -455,8 +461,8 @@ void SiteWindow::updateProbeLabel() {
     const double groundZ = groundElevationAt(report_.ground, x);
     const std::string unit = shown_.entryElevation ? " m n.p.m." : " m";
     probe_->setText(qs("Sonda: " + num(x, 2) + " m od F;  oś: " + num(axisZ, 2) + unit +
-                       ";  teren: " + num(groundZ, 2) + unit +
-                       ";  przykrycie: " + num(groundZ - axisZ - outer_ / 2, 3) + " m"));
+                       ";  teren: " + num(groundZ, 2) + unit + ";  przykrycie: " +
+                       num(coverAt(axis_, report_.ground, outer_, x), 3) + " m"));
 }
 
 void SiteWindow::showResults(const SiteProfile& site, const std::string& error,
@@ -567,18 +573,12 @@ bool SiteWindow::pasteRows(const std::string& text) {
 
 bool SiteWindow::loadCsv(const std::string& path) {
     // Regular files only: a pipe or a device could keep the window waiting for ever.
-    const platform::FileRead file = platform::readRegularFile(path, kMaxSurveyFileBytes);
-    if (!file.opened) {
-        app_.dialogs->message("Błąd otwarcia pliku! " + path);
+    std::string bytes;
+    if (std::string failed = readSurveyFileAt(path, "", bytes); !failed.empty()) {
+        app_.dialogs->message(failed);
         return false;
     }
-    if (!file.complete) {
-        app_.dialogs->message("Plik " + path + " jest za duży na pomiar terenu (najwyżej " +
-                              std::to_string(kMaxSurveyPoints) +
-                              " punktów) albo nie można go odczytać w całości.");
-        return false;
-    }
-    const SurveyRead read = readSurveyFile(file.bytes);
+    const SurveyRead read = readSurveyFile(bytes);
     if (!read.ok()) {
         app_.dialogs->message("Nie wczytano pliku " + path + ": " + read.error);
         return false;

@@ -352,6 +352,58 @@ TEST_F(Batch, APictureThatCannotBeWrittenIsAFailureAndKeepsTheOldOne) {
     EXPECT_EQ(slurp(old).substr(0, 8), "\x89PNG\r\n\x1A\n");
 }
 
+// Every output keeps the report's rule: a project file is never replaced, nor a file of another
+// kind; two outputs of one run on one file are refused before anything is computed.
+TEST_F(Batch, OutputsReplaceOnlyFilesOfTheirOwnKind) {
+    App app;
+    app.Przeszkody.setUp();
+    const std::string project = saveProject(app, "inny.krt");
+    const std::string projectBytes = slurp(project);
+    // A project under another name, a picture and a drawing: what they hold decides.
+    const std::string renamed = (dir / "projekt.csv").string();
+    std::ofstream(renamed, std::ios::binary) << projectBytes;
+    const std::string png = (dir / "rysunek.dxf").string();
+    std::ofstream(png, std::ios::binary) << "\x89PNG\r\n\x1A\n rysunek";
+    const std::string dxf = (dir / "profil.csv").string();
+    std::ofstream(dxf, std::ios::binary) << "  0\r\nSECTION\r\n  2\r\nHEADER\r\n";
+    const struct {
+        std::vector<std::string> args;
+        std::string target, message;
+    } cases[] = {
+        {{"--dxf", project}, project, "to plik projektu"},
+        {{"--sensitivity", "tarcie=0.1:0.3:0.1", "--sensitivity-csv", project},
+         project,
+         "to plik projektu"},
+        {{"--sensitivity", "tarcie=0.1:0.3:0.1", "--sensitivity-csv", renamed},
+         renamed,
+         "to plik projektu"},
+        {{"--dxf", png}, png, "nie jest rysunkiem DXF"},
+        {{"--sensitivity", "tarcie=0.1:0.3:0.1", "--sensitivity-csv", png},
+         png,
+         "nie jest tabelą CSV"},
+    };
+    for (const auto& c : cases) {
+        const std::string before = slurp(c.target);
+        const BatchRun r = run(c.args);
+        EXPECT_EQ(r.code, 4) << c.target << ": " << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_EQ(slurp(c.target), before) << c.target;
+    }
+    // A drawing replaces a drawing, a table a table.
+    EXPECT_EQ(run({"--dxf", dxf}).code, 0);
+    EXPECT_EQ(slurp(dxf).substr(0, 3), "  0");
+
+    // Two outputs on one file (also through another spelling of its path): refused at once.
+    const std::string same = (dir / "wynik.pdf").string();
+    const std::string other = (dir / "." / "wynik.pdf").string();
+    const BatchRun twice = run({"--dxf", same, "--report", other});
+    EXPECT_EQ(twice.code, 1) << twice.err;
+    EXPECT_NE(twice.err.find("Opcje --dxf i --report wskazują ten sam plik"), std::string::npos)
+        << twice.err;
+    EXPECT_TRUE(twice.out.empty());
+    EXPECT_FALSE(fs::exists(same));
+}
+
 // Whatever platform the environment names, the tool draws off-screen and needs no display.
 TEST_F(Batch, ThePlatformOfTheEnvironmentIsNotUsed) {
     if (!KRETOS_BATCH_PICTURES) GTEST_SKIP() << "built without the canvas painter";

@@ -93,9 +93,10 @@ TEST_F(PilotTest, RigLimitMarksRodsOnATooTightArc) {
 }
 
 TEST_F(PilotTest, BadRodLengths) {
-    for (double rod : {0.0, -1.0, 20.01, std::nan(""), HUGE_VAL}) {
+    // A rod far too short would make a count of rods past any integer's range.
+    for (double rod : {0.0, -1.0, 20.01, std::nan(""), HUGE_VAL, 1e-300, 5e-324, 0.999}) {
         const PilotPlan plan = planPilot(axis, rod, 200, false);
-        EXPECT_EQ(plan.error, "Długość żerdzi musi być większa od 0 i nie większa niż 20 m.");
+        EXPECT_EQ(plan.error, "Długość żerdzi musi wynosić od 1 do 20 m.") << rod;
         EXPECT_TRUE(plan.rows.empty());
     }
     EXPECT_EQ(planPilot(axis, 3.0, 200, false).rows.back().md, axisLength(axis));
@@ -306,12 +307,22 @@ TEST(SurveyText, PastedAndCsvRows) {
     const struct {
         std::string text, message;
     } bad[] = {
-        {"MD;pitch\n0;0\n10;abc\n", "Wiersz 3: \"abc\" nie jest liczbą."},
-        {"0;0\n10\n", "Wiersz 2: potrzebne są co najmniej dwie liczby: długość pomiarowa [m] i "
-                      "nachylenie [%]."},
-        {"", "Brak punktów pomiaru."},
-        {"0;0\n10;0;1;2\n", "Wiersz 2: za dużo kolumn (długość pomiarowa, nachylenie, głębokość)."},
-        {"0;0\n10;1e999\n", "Wiersz 2: \"1e999\" nie jest liczbą."},
+        {"MD;pitch\n0;0\n10;abc\n", "Wiersz 3: „abc” nie jest liczbą skończoną."},
+        {"0;0\n10\n", "Wiersz 2: oczekiwano dwóch lub trzech liczb (długość pomiarowa [m], "
+                      "nachylenie [%], głębokość [m] opcjonalnie) rozdzielonych tabulatorem lub "
+                      "średnikiem, a jest 1."},
+        {"", "Brak danych: plik lub schowek jest pusty."},
+        {"MD;pitch\n", "Brak punktów: żaden wiersz nie zawiera liczb."},
+        {"0;0\n10;0;1;2\n", "Wiersz 2: oczekiwano dwóch lub trzech liczb (długość pomiarowa [m], "
+                            "nachylenie [%], głębokość [m] opcjonalnie) rozdzielonych tabulatorem "
+                            "lub średnikiem, a jest 4."},
+        {"0;0\n10;1e999\n", "Wiersz 2: „1e999” nie jest liczbą skończoną."},
+        {"0 0\n1 000,5 1\n", "Wiersz 2: „1 000,5” to liczba z odstępem w środku; rozdziel "
+                             "liczby tabulatorem lub średnikiem, a części tysięcy zapisz bez "
+                             "odstępu."},
+        {"0;-19,5\n", "Pomiar musi mieć co najmniej dwa punkty (pierwszy w punkcie F)."},
+        {"0;0\n1e6;0\n", "Wiersz 2: długość pomiarowa 1000000,00 m poza zakresem od 0 do "
+                         "100 000 m."},
     };
     for (const auto& c : bad) {
         const SurveyText t = parseSurveyText(c.text);

@@ -122,6 +122,8 @@ TEST_F(SiteWindowTest, BadCellsAreSaidInRedAndChangeNothing) {
         {2, 1, "nan", "wiersz 3: „nan”"},
         {2, 1, "1e999", "wiersz 3: „1e999”"},
         {3, 0, "10", "wiersze 1 i 4 mają tę samą odległość od F (10,00 m)"},
+        {2, 1, "1e17", "Pomiar terenu, wiersz 3, rzędna terenu: 1e+17 m leży poza zakresem"},
+        {2, 0, "-2e5", "wiersz 3, odległość od F: -200000 m leży poza zakresem"},
     };
     for (const Case& c : cases) {
         const QString before = sw->surveyTable()->item(c.row, c.col)->text();
@@ -137,6 +139,47 @@ TEST_F(SiteWindowTest, BadCellsAreSaidInRedAndChangeNothing) {
         EXPECT_EQ(app.site, kept);
         setCell(sw->surveyTable(), c.row, c.col, before);
     }
+    // An entry elevation, a required stretch entered backwards or with a cover beyond any site:
+    // said in red, the project unchanged.
+    const struct {
+        const char* field;
+        QString text;
+        const char* message;
+    } entries[] = {
+        {"E_RzednaF", "1e17", "Rzędna terenu w punkcie F: 1e+17 m leży poza zakresem"},
+        {"E_Zwierciadlo", "-5000", "Zwierciadło wody: -5000 m leży poza zakresem"},
+    };
+    for (const auto& e : entries) {
+        const QString before = field(e.field)->text();
+        field(e.field)->setText(e.text);
+        QApplication::processEvents();
+        dialogs.messages.clear();
+        EXPECT_FALSE(sw->apply()) << e.field;
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_NE(dialogs.messages[0].find(e.message), std::string::npos) << dialogs.messages[0];
+        EXPECT_EQ(app.site, kept);
+        field(e.field)->setText(before);
+    }
+    const struct {
+        const char *from, *to, *cover, *message;
+    } stretches[] = {
+        {"290", "145", "9", "Wymagane przykrycie, wiersz 1: początek odcinka musi leżeć przed"},
+        {"0", "100", "1e16", "Wymagane przykrycie, wiersz 1: 1e+16 m leży poza zakresem"},
+    };
+    for (const auto& r : stretches) {
+        setCell(sw->requiredTable(), 0, 0, r.from);
+        setCell(sw->requiredTable(), 0, 1, r.to);
+        setCell(sw->requiredTable(), 0, 2, r.cover);
+        EXPECT_TRUE(sw->statusLabel()->text().contains(QString::fromUtf8(r.message)))
+            << sw->statusLabel()->text().toStdString();
+        EXPECT_TRUE(sw->statusLabel()->styleSheet().contains("#d00000"));
+        EXPECT_FALSE(sw->apply());
+        EXPECT_EQ(app.site, kept);
+    }
+    setCell(sw->requiredTable(), 0, 0, "55");
+    setCell(sw->requiredTable(), 0, 1, "150");
+    setCell(sw->requiredTable(), 0, 2, "3,00");
+
     // A station beyond A stays in the table, marked, and out of the line.
     setCell(sw->surveyTable(), 7, 0, "230");
     setCell(sw->surveyTable(), 7, 1, "104");

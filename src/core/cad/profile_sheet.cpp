@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "app/globals.h"
 #include "design/design.h"
 #include "drawing/chart_scale.h"
 #include "input/number_format.h"
@@ -421,7 +422,7 @@ std::optional<std::string> profileSheet(const Design& design, const ObstacleList
     const double scaleY = totalY - 5.0;
     const AxisTicks xt = axisTicks(0.0, std::max(axis.A.x, 1.0), 10);
     sheet.line(CadLayer::Grid, {0.0, scaleY}, {axis.A.x, scaleY});
-    for (double v = std::max(0.0, xt.first); v <= axis.A.x + 1e-9; v += xt.step) {
+    for (double v : tickValues(std::max(0.0, xt.first), axis.A.x + 1e-9, xt.step)) {
         sheet.line(CadLayer::Grid, {v, scaleY}, {v, scaleY - 1.0});
         sheet.text(CadLayer::Labels, {v, scaleY - 1.5}, kTextHeight, tickText(v, xt.step, kPolish),
                    CadAlign::Centre, CadBaseline::Top);
@@ -432,7 +433,7 @@ std::optional<std::string> profileSheet(const Design& design, const ObstacleList
     const double scaleX = -16.0;
     const AxisTicks yt = axisTicks(elevations.lo, elevations.hi, 8);
     sheet.line(CadLayer::Grid, sheet.at(scaleX, yt.first), sheet.at(scaleX, yt.last));
-    for (double v = yt.first; v <= yt.last + yt.step * 1e-6; v += yt.step) {
+    for (double v : tickValues(yt.first, yt.last, yt.step)) {
         const CadPoint p = sheet.at(scaleX, v);
         sheet.line(CadLayer::Grid, p, {p.x - 1.0, p.y});
         sheet.text(CadLayer::Labels, {p.x - 1.5, p.y}, kTextHeight, num(v, 2), CadAlign::Right,
@@ -461,6 +462,18 @@ std::optional<std::string> profileSheet(const Design& design, const ObstacleList
 
     measure(out);
     return std::nullopt;
+}
+
+bool finiteDrawing(const CadDrawing& drawing) {
+    const auto finite = [](CadPoint p) { return std::isfinite(p.x) && std::isfinite(p.y); };
+    if (!finite(drawing.min) || !finite(drawing.max)) return false;
+    for (const CadEntity& e : drawing.entities) {
+        if (!std::isfinite(e.radius) || !std::isfinite(e.startDeg) || !std::isfinite(e.endDeg) ||
+            !std::isfinite(e.height))
+            return false;
+        if (!std::all_of(e.points.begin(), e.points.end(), finite)) return false;
+    }
+    return true;
 }
 
 } // namespace kretos

@@ -89,6 +89,9 @@ std::optional<std::string> profileSheet(const Design& design, const ObstacleList
 
 // The number of equal chords that keeps each within kChordTolerance of an arc of `radius` (m)
 // turning through `sweep` (radians); at least 1.
+// Whether every number of the drawing (points, radii, angles, heights, extents) is finite.
+bool finiteDrawing(const CadDrawing& drawing);
+
 int chordCount(double radius, double sweep);
 
 } // namespace kretos

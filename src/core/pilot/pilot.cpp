@@ -47,8 +47,8 @@ std::string cell(double v, int decimals, const FormatSettings& fs) {
 } // namespace
 
 std::string rodLengthError(double rodLength) {
-    if (!(rodLength > 0) || !(rodLength <= kMaxRodLength))
-        return "Długość żerdzi musi być większa od 0 i nie większa niż 20 m.";
+    if (!(rodLength >= kMinRodLength) || !(rodLength <= kMaxRodLength))
+        return "Długość żerdzi musi wynosić od 1 do 20 m.";
     return {};
 }
 
@@ -69,6 +69,12 @@ std::string surveyError(const std::vector<SurveyJoint>& survey) {
         if (!std::isfinite(j.md) || !std::isfinite(j.pitch) ||
             (!std::isnan(j.depth) && !std::isfinite(j.depth)))
             return row + "wartość nieskończona lub nieokreślona.";
+        if (std::abs(j.md) > kMaxSiteStation)
+            return row + "długość pomiarowa " + num(j.md, 2, fs) +
+                   " m poza zakresem od 0 do 100 000 m.";
+        if (std::abs(j.depth) > -kMinSiteElevation + kMaxSiteElevation)
+            return row + "głębokość " + num(j.depth, 2, fs) +
+                   " m poza zakresem od −11 000 do 11 000 m.";
         if (std::abs(j.pitch) > kMaxPitchPercent)
             return row + "nachylenie " + num(j.pitch, 2, fs) + " % poza zakresem od -90 % do 90 %.";
         if (i == 0 && j.md != 0)
@@ -80,6 +86,12 @@ std::string surveyError(const std::vector<SurveyJoint>& survey) {
                    num(j.md, 2, fs) + " m) nie leży dalej niż wiersz " + std::to_string(i) +
                    " (MD " + num(survey[i - 1].md, 2, fs) + " m).";
     }
+    return {};
+}
+
+std::string usableSurveyError(const std::vector<SurveyJoint>& survey) {
+    if (std::string e = surveyError(survey); !e.empty()) return e;
+    if (survey.size() < 2) return "Pomiar musi mieć co najmniej dwa punkty (pierwszy w punkcie F).";
     return {};
 }
 
@@ -98,11 +110,13 @@ PilotPlan planPilot(const DesignAxis& axis, double rodLength, double mpg, bool a
         return plan;
     }
     const double total = axisLength(axis);
-    const auto rods = static_cast<long long>(std::ceil(total / rodLength - 1e-9));
-    if (rods > 100000) {
+    // Compared as a double first: a count past long long's range has no conversion.
+    const double rodCount = std::ceil(total / rodLength - 1e-9);
+    if (!(rodCount <= 100000)) {
         plan.error = "Trajektoria jest zbyt długa na plan pilota (ponad 100 000 żerdzi).";
         return plan;
     }
+    const auto rods = static_cast<long long>(rodCount);
     double previousSlope = 0;
     for (long long k = 0; k <= std::max(rods, 0LL); ++k) {
         const double md = std::min(static_cast<double>(k) * rodLength, total);
@@ -137,11 +151,7 @@ PilotCheck checkPilot(const DesignAxis& axis, double L, const std::vector<Survey
     check.tolerance = tolerance;
     check.mpg = mpg;
     if (check.error = toleranceError(tolerance); !check.error.empty()) return check;
-    if (check.error = surveyError(survey); !check.error.empty()) return check;
-    if (survey.size() < 2) {
-        check.error = "Pomiar musi mieć co najmniej dwa punkty (pierwszy w punkcie F).";
-        return check;
-    }
+    if (check.error = usableSurveyError(survey); !check.error.empty()) return check;
 
     // Minimum curvature in the vertical plane: between two joints the hole is the circular arc
     // tangent to both measured pitches (a straight line when they are equal).
@@ -243,7 +253,8 @@ void checkCover(PilotCheck& check, const std::vector<SurveyPoint>& ground,
         CheckRow& r = check.rows[i];
         for (const CoverRequirement& q : required) {
             if (!(r.x >= q.from && r.x <= q.to)) continue;
-            const double cover = groundElevationAt(ground, r.x) - (r.elevation + diameter / 2);
+            const double crown = r.elevation + crownAbove(diameter, std::atan(r.pitch / 100.0));
+            const double cover = groundElevationAt(ground, r.x) - crown;
             if (!std::isfinite(cover) || cover >= q.cover) continue;
             r.coverFails = true;
             check.failures.push_back("Punkt pomiaru " + std::to_string(i) + " (MD " +

@@ -22,6 +22,7 @@ struct Design;
 struct FormatSettings;
 
 inline constexpr double kDefaultRodLength = 9.60; // m
+inline constexpr double kMinRodLength = 1.0;      // m; no rig drills with shorter rods
 inline constexpr double kMaxRodLength = 20.0;     // m
 inline constexpr double kDefaultTolerance = 0.50; // m
 inline constexpr double kMaxTolerance = 10.0;     // m
@@ -61,6 +62,9 @@ struct PilotSettings {
 std::string rodLengthError(double rodLength);
 std::string toleranceError(double tolerance);
 std::string surveyError(const std::vector<SurveyJoint>& survey);
+// What a survey taken in (pasted, read from a file, given to kretos-batch) must be besides: at
+// least two joints, the first in F, to make a hole of.
+std::string usableSurveyError(const std::vector<SurveyJoint>& survey);
 
 struct PlanRow {
     int rod = 0;          // joints counted from F (0 is F itself)
@@ -139,9 +143,10 @@ PilotPlan planPilot(const DesignAxis& axis, double rodLength, double mpg, bool a
 PilotCheck checkPilot(const DesignAxis& axis, double L, const std::vector<SurveyJoint>& survey,
                       double tolerance, double mpg, const FormatSettings& fs);
 
-// With site data: within every required stretch, each joint's crown (axis + D/2, D in m) must
-// lie at least the stretch's cover below the ground. Failing joints are named and the verdict
-// follows; nothing happens to a check that gave no verdict.
+// With site data: within every required stretch, each joint's crown (crownAbove,
+// site/cover_check.h, with the joint's pitch; D in m) must lie at least the stretch's cover below
+// the ground. Failing joints are named and the verdict follows; nothing happens to a check that
+// gave no verdict.
 void checkCover(PilotCheck& check, const std::vector<SurveyPoint>& ground,
                 const std::vector<CoverRequirement>& required, double diameter,
                 const FormatSettings& fs);

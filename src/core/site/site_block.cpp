@@ -131,8 +131,10 @@ std::optional<SiteProfile> parseSiteBlock(const std::vector<std::string>& lines,
         return fail(why, i - 1, "oczekiwano wiersza \"rzedna_F;rzędna\"");
     if (!readOptional(lines[i++], "zwierciadlo_wody", site.waterLevel))
         return fail(why, i - 1, "oczekiwano wiersza \"zwierciadlo_wody;rzędna\"");
-    const std::size_t pointsLine = i;
-    const auto n = readCount(lines[i++], "punkty", left());
+    // The count is checked against the lines after its own: the index moves in a statement of
+    // its own, as the order of a call's arguments is not fixed.
+    const std::size_t pointsLine = i++;
+    const auto n = readCount(lines[pointsLine], "punkty", left());
     if (!n || *n > kMaxSurveyPoints)
         return fail(why, pointsLine, countFault(lines[pointsLine], "punkty", "punktów", left()));
     for (std::size_t k = 0; k < *n; ++k) {
@@ -143,8 +145,8 @@ std::optional<SiteProfile> parseSiteBlock(const std::vector<std::string>& lines,
         site.survey.push_back({*x, *z});
     }
     if (left() < 1) return fail(why, i, "brak wiersza \"wymagania;liczba\"");
-    const std::size_t requiredLine = i;
-    const auto m = readCount(lines[i++], "wymagania", left());
+    const std::size_t requiredLine = i++;
+    const auto m = readCount(lines[requiredLine], "wymagania", left());
     if (!m)
         return fail(why, requiredLine,
                     countFault(lines[requiredLine], "wymagania", "wymagań", left()));
@@ -153,6 +155,10 @@ std::optional<SiteProfile> parseSiteBlock(const std::vector<std::string>& lines,
                     "liczba wymagań " + std::to_string(*m) +
                         " nie zgadza się z liczbą pozostałych wierszy bloku (" +
                         std::to_string(left()) + ")");
+    if (*m > kMaxCoverRequirements)
+        return fail(why, requiredLine,
+                    "liczba wymagań " + std::to_string(*m) + " przekracza " +
+                        std::to_string(kMaxCoverRequirements));
     for (std::size_t k = 0; k < *m; ++k) {
         const auto f = fields(lines[i++], 3);
         if (!f) return fail(why, i - 1, "oczekiwano wymagania \"od;do;przykrycie;opis\"");
@@ -162,11 +168,24 @@ std::optional<SiteProfile> parseSiteBlock(const std::vector<std::string>& lines,
             return fail(why, i - 1, numberFault(!from ? (*f)[0] : !to ? (*f)[1] : (*f)[2]));
         site.required.push_back({*from, *to, *h, std::string((*f)[3])});
     }
-    // Two points at one station are refused in the window; a file holding them was not
-    // written by the program.
-    if (const std::string error = checkSurvey(site.survey, INFINITY).error; !error.empty())
-        return fail(why, pointsLine, "punkty terenu: " + blockPhrase(error));
+    // What the window refuses (two points at one station, values beyond their range, a stretch
+    // entered backwards) was not written by the program.
+    if (const std::string error = siteError(site); !error.empty())
+        return fail(why, pointsLine, blockPhrase(error));
     return site;
+}
+
+std::string siteError(const SiteProfile& site) {
+    if (site.entryElevation)
+        if (std::string e = elevationRangeError(*site.entryElevation, "Rzędna terenu w punkcie F");
+            !e.empty())
+            return e;
+    if (site.waterLevel)
+        if (std::string e = elevationRangeError(*site.waterLevel, "Zwierciadło wody"); !e.empty())
+            return e;
+    if (std::string e = checkSurvey(site.survey, INFINITY).error; !e.empty())
+        return "Pomiar terenu: " + e;
+    return requirementsError(site.required);
 }
 
 bool siteBlockValid(const std::vector<std::string>& lines) {

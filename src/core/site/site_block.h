@@ -19,11 +19,15 @@ namespace kretos {
 struct App;
 
 std::vector<std::string> siteBlockLines(const SiteProfile& site);
-// nullopt when the lines are not such a block, or hold a number that is not finite, more than
-// kMaxSurveyPoints points or two points at one station; then `why`, when given, says which
-// line and what is wrong.
+// nullopt when the lines are not such a block, or hold a site that siteError refuses; then
+// `why`, when given, says which line and what is wrong.
 std::optional<SiteProfile> parseSiteBlock(const std::vector<std::string>& lines,
                                           BlockFault* why = nullptr);
+
+// The first thing of a site that cannot be used, as a Polish message: a value beyond its range
+// (site_data.h), two survey points at one station, too many points or stretches, a stretch
+// entered backwards. Empty when everything can.
+std::string siteError(const SiteProfile& site);
 
 // The block kind's functions (see project_blocks.h).
 bool siteBlockValid(const std::vector<std::string>& lines);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "drawing/chart_scale.h"
 #include "drawing/text_width.h"
 #include "trajectory/obstacles.h"
 
@@ -149,7 +150,7 @@ SitePicture siteProfilePicture(const DesignAxis& axis, const CoverReport& cover,
     c.fontSize(11);
     c.fontBold(false);
     const double zStep = tickStep(sy, 25);
-    for (double z = std::ceil(zmin / zStep) * zStep; z <= zmax + 1e-9; z += zStep) {
+    for (double z : tickValues(std::ceil(zmin / zStep) * zStep, zmax + 1e-9, zStep)) {
         c.penColor({225, 225, 225});
         c.line(kLeft, m.py(z), width - kRight, m.py(z));
         c.penColor(kBlack);
@@ -161,7 +162,7 @@ SitePicture siteProfilePicture(const DesignAxis& axis, const CoverReport& cover,
     c.textOut(4, 4, site.entryElevation ? "m n.p.m." : "m (względem F)");
     // Stations along the bottom.
     const double xStep = tickStep(sx, 60);
-    for (double x = 0; x <= L + 1e-9; x += xStep) {
+    for (double x : tickValues(0.0, L + 1e-9, xStep)) {
         c.line(m.px(x), height - kBottom, m.px(x), height - kBottom + 5);
         c.textOut(m.px(x) - 8, height - kBottom + 8, decimal(x, 0));
     }

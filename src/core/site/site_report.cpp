@@ -59,9 +59,9 @@ Canvas coverBlock(const CoverReport& r, const DesignAxis& axis, const SiteProfil
         const double ground = groundElevationAt(r.ground, p.x);
         const int y = bodyTop + kRowHeight * row + 3;
         c.textOut(edge[0] + kPad, y, points[row].first);
-        const std::array<std::string, 4> cells{number(p.x, 2, fs), number(p.y, 2, fs),
-                                               number(ground, 2, fs),
-                                               number(ground - p.y - outerDiameter / 2, 3, fs)};
+        const std::array<std::string, 4> cells{
+            number(p.x, 2, fs), number(p.y, 2, fs), number(ground, 2, fs),
+            number(coverAt(axis, r.ground, outerDiameter, p.x), 3, fs)};
         for (std::size_t col = 0; col < cells.size(); ++col)
             c.textOut(edge[col + 2] - kPad - textWidth(cells[col], kFontPx), y, cells[col]);
     }
