@@ -6,6 +6,7 @@
 #include "batch_compare.h"
 #include "batch_sensitivity.h"
 #include "cad/profile_sheet.h"
+#include "report/report_sections.h"
 
 namespace kretos::batch {
 namespace {
@@ -25,24 +26,32 @@ std::optional<std::string_view> valueOf(std::string_view name,
     return args[++i];
 }
 
-// "opracowanie,dane,metodyka,profil,wrazliwosc,porownanie" or any part of it; empty for none.
-std::optional<std::array<bool, 8>> parseSections(std::string_view list) {
-    // The words in the order of the report panel's check boxes.
-    static constexpr std::array<std::string_view, 8> kWords = {
-        "opracowanie", "dane",       "metodyka",    "profil",
-        "wrazliwosc",  "porownanie", "plan_pilota", "kontrola_pilota"};
-    std::array<bool, 8> sections{};
+// Any of the panel's sections' words, comma-separated; empty for none.
+std::optional<std::vector<std::string_view>> parseSections(std::string_view list) {
+    const std::vector<ReportSectionKind>& known = reportSections();
+    std::vector<std::string_view> sections;
     while (!list.empty()) {
         const size_t comma = list.find(',');
         const std::string_view word = list.substr(0, comma);
-        const auto known = std::find(kWords.begin(), kWords.end(), word);
-        if (known == kWords.end()) return std::nullopt;
-        sections[static_cast<size_t>(known - kWords.begin())] = true;
+        const auto section = std::find_if(known.begin(), known.end(),
+                                          [word](const auto& s) { return s.batchName == word; });
+        if (section == known.end()) return std::nullopt;
+        sections.push_back(section->batchName);
         if (comma == std::string_view::npos) break;
         list.remove_prefix(comma + 1);
         if (list.empty()) return std::nullopt; // a trailing comma
     }
     return sections;
+}
+
+// "Składowe raportu to lista z wyrazów opracowanie, dane, ..., rozdzielonych przecinkami".
+std::string sectionsError() {
+    std::string error = "Składowe raportu to lista z wyrazów ";
+    for (const ReportSectionKind& s : reportSections()) {
+        error += s.batchName;
+        error += ", ";
+    }
+    return error + "rozdzielonych przecinkami (pusta: żadna).";
 }
 
 // Report options; false when the argument is none of them.
@@ -57,10 +66,7 @@ bool reportOption(const std::vector<std::string_view>& args, size_t& i, Options&
     } else if (auto s = valueOf("--report-sections", args, i, error)) {
         if (!error.empty()) return true;
         o.reportSections = parseSections(*s);
-        if (!o.reportSections)
-            error = "Składowe raportu to lista z wyrazów opracowanie, dane, metodyka, profil, "
-                    "wrazliwosc, porownanie, plan_pilota, kontrola_pilota, rozdzielonych "
-                    "przecinkami (pusta: żadna).";
+        if (!o.reportSections) error = sectionsError();
     } else if (auto p = valueOf("--report-picture", args, i, error)) {
         if (!error.empty()) return true;
         if (*p == "plaski")
@@ -78,6 +84,11 @@ bool reportOption(const std::vector<std::string_view>& args, size_t& i, Options&
 }
 
 } // namespace
+
+bool Options::reportsSection(std::string_view word) const {
+    return reportSections &&
+           std::find(reportSections->begin(), reportSections->end(), word) != reportSections->end();
+}
 
 std::optional<std::string_view> optionValue(std::string_view name,
                                             const std::vector<std::string_view>& args, size_t& i,
@@ -183,8 +194,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& args) {
     if (error.empty() && !o.sensitivityCsv.empty() && !o.sensitivity)
         error = "Opcja --sensitivity-csv działa tylko z --sensitivity.";
     if (error.empty())
-        error = pilotOptionsError(o.pilot, o.reportSections && (*o.reportSections)[6],
-                                  o.reportSections && (*o.reportSections)[7]);
+        error = pilotOptionsError(o.pilot, o.reportsSection("plan_pilota"),
+                                  o.reportsSection("kontrola_pilota"));
     if (error.empty() && !o.wantsReport() && (o.reportSections || o.reportPicture))
         error = "Opcje --report-sections i --report-picture działają tylko z --report lub "
                 "--report-png.";

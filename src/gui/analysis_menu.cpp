@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenu>
 
+#include "analysis_windows.h"
 #include "main_window.h"
 #include "pilot_window.h"
 #include "sensitivity_window.h"
@@ -17,40 +18,35 @@ namespace kretos::gui {
 QMenu* MainWindow::buildAnalysisMenu() {
     QMenu* menu = new QMenu(QStringLiteral("&Analizy"), this);
     menu->setObjectName(QStringLiteral("Analizy"));
-    QAction* sensitivity = menu->addAction(QStringLiteral("&Analiza wrażliwości..."));
-    sensitivity->setObjectName(QStringLiteral("A_AnalizaWrazliwosci"));
-    connect(sensitivity, &QAction::triggered, this, &MainWindow::openSensitivityWindow);
-    QAction* variants = menu->addAction(QStringLiteral("&Porównanie wariantów..."));
-    variants->setObjectName(QStringLiteral("A_PorownanieWariantow"));
-    connect(variants, &QAction::triggered, this, &MainWindow::openVariantsWindow);
-    QAction* site = menu->addAction(QStringLiteral("Profil &terenu i przykrycie..."));
-    site->setObjectName(QStringLiteral("A_ProfilTerenu"));
-    connect(site, &QAction::triggered, this, [this] {
-        // One window, a direct child of this one (the events' end finds it there to update it).
-        SiteWindow* window = findChild<SiteWindow*>(QString(), Qt::FindDirectChildrenOnly);
-        if (!window) {
-            window = new SiteWindow(
-                app_, [this](WindowState& w) { currentInputs(w); },
-                // Applied site data is a change of the project (its "teren" block), which the
-                // other windows follow.
-                [this] {
-                    noteUserInput(app_);
-                    showCaption();
-                    updateDesign();
-                },
-                this);
-            window->setAttribute(Qt::WA_DeleteOnClose);
-            // The picture and the cover follow the design: every event and keystroke here.
-            connect(this, &MainWindow::designChanged, window, &SiteWindow::scheduleUpdate);
-        }
-        window->show();
-        window->raise();
-        window->activateWindow();
-    });
-    QAction* pilot = menu->addAction(QStringLiteral("Pilot: plan i &kontrola..."));
-    pilot->setObjectName(QStringLiteral("A_PilotPlanKontrola"));
-    connect(pilot, &QAction::triggered, this, &MainWindow::openPilotWindow);
+    for (const AnalysisWindowKind& kind : analysisWindows()) {
+        QAction* action = menu->addAction(QString::fromUtf8(kind.caption));
+        action->setObjectName(QString::fromUtf8(kind.objectName));
+        connect(action, &QAction::triggered, this, kind.open);
+    }
     return menu;
+}
+
+void MainWindow::openSiteWindow() {
+    // One window, a direct child of this one (the events' end finds it there to update it).
+    SiteWindow* window = findChild<SiteWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!window) {
+        window = new SiteWindow(
+            app_, [this](WindowState& w) { currentInputs(w); },
+            // Applied site data is a change of the project (its "teren" block), which the
+            // other windows follow.
+            [this] {
+                noteUserInput(app_);
+                showCaption();
+                updateDesign();
+            },
+            this);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        // The picture and the cover follow the design: every event and keystroke here.
+        connect(this, &MainWindow::designChanged, window, &SiteWindow::recompute);
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 SensitivityWindow* MainWindow::sensitivityWindow() const {

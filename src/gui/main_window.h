@@ -77,6 +77,8 @@ public:
     void setExaggerationQuestion(std::function<std::optional<int>()> ask) {
         askExaggeration_ = std::move(ask);
     }
+    // "Analizy" -> "Profil terenu i przykrycie...": the site's window, non-modal, one at a time.
+    void openSiteWindow();
     // "Analizy" -> "Pilot: plan i kontrola...": the pilot hole's window, non-modal, one at a
     // time.
     void openPilotWindow();

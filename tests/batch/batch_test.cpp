@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,10 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "analyses/analyses.h"
 #include "app/app.h"
 #include "batch_options.h"
 #include "project/project_records.h"
 #include "project/project_writer.h"
+#include "report/report_sections.h"
 
 namespace kretos::batch {
 namespace {
@@ -414,6 +417,65 @@ TEST_F(Batch, ThePlatformOfTheEnvironmentIsNotUsed) {
             run({"--profile-png", png.string()}, {platform, "-DISPLAY", "-WAYLAND_DISPLAY"});
         EXPECT_EQ(r.code, 0) << platform << ": " << r.err;
         EXPECT_EQ(slurp(png).substr(0, 8), "\x89PNG\r\n\x1A\n") << platform;
+    }
+}
+
+// --report-sections takes the panel's sections by their words, which other options ask for by
+// name (the pilot's rod length and tolerance, the comparison).
+TEST(BatchOptions, ReportSectionsByTheirWords) {
+    const std::string badList =
+        "Składowe raportu to lista z wyrazów opracowanie, dane, metodyka, profil, wrazliwosc, "
+        "porownanie, plan_pilota, kontrola_pilota, rozdzielonych przecinkami (pusta: żadna).";
+    const struct {
+        std::vector<std::string_view> args; // after --report r.pdf
+        std::string error;                  // empty: accepted
+        std::vector<std::string_view> chosen;
+    } cases[] = {
+        {{"--report-sections", "opracowanie,profil,wrazliwosc"},
+         "",
+         {"opracowanie", "profil", "wrazliwosc"}},
+        {{"--report-sections", ""}, "", {}},
+        {{"--report-sections", "dane,Profil"}, badList, {}},
+        {{"--report-sections", "dane,"}, badList, {}},
+        {{"--report-sections", "dane,,metodyka"}, badList, {}},
+        {{"--report-sections", "porownanie"},
+         "Składowa raportu porownanie działa tylko z --compare.",
+         {}},
+        {{"--rod-length", "9", "--report-sections", "plan_pilota"}, "", {"plan_pilota"}},
+        {{"--rod-length", "9", "--report-sections", "kontrola_pilota"},
+         "Opcja --rod-length działa tylko z --pilot-plan lub ze składową raportu plan_pilota.",
+         {}},
+        {{"--pilot-tolerance", "1", "--report-sections", "kontrola_pilota"},
+         "",
+         {"kontrola_pilota"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string_view> args = {"--report", "r.pdf"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const ParsedCommandLine parsed = parseCommandLine(args);
+        EXPECT_EQ(parsed.error, c.error) << c.args.back();
+        if (!c.error.empty()) continue;
+        ASSERT_TRUE(parsed.options.reportSections) << c.args.back();
+        EXPECT_EQ(*parsed.options.reportSections, c.chosen) << c.args.back();
+        for (const ReportSectionKind& s : reportSections())
+            EXPECT_EQ(parsed.options.reportsSection(s.batchName),
+                      std::find(c.chosen.begin(), c.chosen.end(), s.batchName) != c.chosen.end())
+                << s.batchName;
+    }
+}
+
+// What the table of analyses says kretos-batch offers: each option is one the command line
+// knows, and the help explains it and the JSON keys the analysis writes.
+TEST(BatchOptions, EveryAnalysisOptionIsKnownAndExplained) {
+    const std::string help = helpText();
+    for (const AnalysisKind& a : analyses()) {
+        for (std::string_view option : a.batchOptions) {
+            const ParsedCommandLine parsed = parseCommandLine({option, "1"});
+            EXPECT_EQ(parsed.error.find("Nieznana opcja"), std::string::npos) << option;
+            EXPECT_NE(help.find("\n  " + std::string(option) + " "), std::string::npos) << option;
+        }
+        for (std::string_view key : a.jsonKeys)
+            EXPECT_NE(help.find('"' + std::string(key) + '"'), std::string::npos) << key;
     }
 }
 

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "pilot/pilot_block.h"
-#include "site/site_block.h"
+#include "analyses/analyses.h"
 
 namespace kretos {
 namespace {
@@ -12,11 +11,14 @@ namespace {
 constexpr std::string_view kOpen = "[KRETOS ";
 
 const std::vector<BlockKind>& kinds() {
-    // Each appended kind of data adds its row here, in the order its block is written.
-    static const std::vector<BlockKind> table = {
-        {"teren", siteBlockValid, storeSiteBlock, applySiteBlock, siteBlockFault},
-        {"pilot", pilotBlockValid, pilotBlockStore, pilotBlockApply, pilotBlockFault},
-    };
+    // The analyses that store data in a project name their blocks in their rows
+    // (analyses/analyses.cpp), in the order the blocks are written.
+    static const std::vector<BlockKind> table = [] {
+        std::vector<BlockKind> kinds;
+        for (const AnalysisKind& a : analyses())
+            if (a.block) kinds.push_back(*a.block);
+        return kinds;
+    }();
     return table;
 }
 
