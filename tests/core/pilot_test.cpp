@@ -435,7 +435,9 @@ TEST(PilotTable, ALongRemarkGoesOnInItsCell) {
     std::string joined;
     for (std::size_t i = 0; i + 1 < remark.size(); ++i) {
         joined += (i ? " " : "") + remark[i]->text;
-        if (i > 0) EXPECT_EQ(remark[i]->y, remark[i - 1]->y + 18);
+        if (i > 0) {
+            EXPECT_EQ(remark[i]->y, remark[i - 1]->y + 18);
+        }
     }
     EXPECT_EQ(joined, "promień odchyłka przykrycie głęb. > 0,20");
     // The second row starts below the first's last line and keeps one line.
