@@ -41,7 +41,7 @@ QMenu* MainWindow::buildAnalysisMenu() {
                 this);
             window->setAttribute(Qt::WA_DeleteOnClose);
             // The picture and the cover follow the design: every event and keystroke here.
-            connect(this, &MainWindow::designChanged, window, &SiteWindow::scheduleUpdate);
+            connect(this, &MainWindow::designChanged, window, &SiteWindow::recompute);
         }
         window->show();
         window->raise();
@@ -100,7 +100,7 @@ void MainWindow::openPilotWindow() {
         pilot_->setAttribute(Qt::WA_DeleteOnClose);
         // The plan follows the design: every event, keystroke and choice of the window, the
         // site's "Zastosuj" and the obstacles.
-        connect(this, &MainWindow::designChanged, pilot_.data(), &PilotWindow::scheduleUpdate);
+        connect(this, &MainWindow::designChanged, pilot_.data(), &PilotWindow::recompute);
     }
     pilot_->show();
     pilot_->raise();
@@ -136,7 +136,7 @@ void MainWindow::openSensitivityWindow() {
         sensitivity_->setAttribute(Qt::WA_DeleteOnClose);
         // The analysis follows the design: every event, keystroke and choice of the window.
         connect(this, &MainWindow::designChanged, sensitivity_.data(),
-                &SensitivityWindow::scheduleUpdate);
+                &SensitivityWindow::recompute);
     }
     sensitivity_->show();
     sensitivity_->raise();

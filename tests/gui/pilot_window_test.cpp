@@ -168,6 +168,7 @@ TEST_F(PilotWindowTest, FollowsTheSitesApplyAndANewObstacle) {
         const char* cells[] = {"80", "115", cover, "droga"};
         for (int c = 0; c < 4; ++c)
             t->setItem(0, c, new QTableWidgetItem(QString::fromUtf8(cells[c])));
+        QTest::qWait(20); // the draft read, "Zastosuj" enabled
         site->findChild<QPushButton*>("B_Zastosuj")->click();
         QTest::qWait(20);
     };
