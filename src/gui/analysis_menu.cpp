@@ -96,7 +96,7 @@ void MainWindow::openPilotWindow() {
         pilot_->setAttribute(Qt::WA_DeleteOnClose);
         // The plan follows the design: every event, keystroke and choice of the window, the
         // site's "Zastosuj" and the obstacles.
-        connect(this, &MainWindow::designChanged, pilot_.data(), &PilotWindow::scheduleUpdate);
+        connect(this, &MainWindow::designChanged, pilot_.data(), &PilotWindow::recompute);
     }
     pilot_->show();
     pilot_->raise();
@@ -132,7 +132,7 @@ void MainWindow::openSensitivityWindow() {
         sensitivity_->setAttribute(Qt::WA_DeleteOnClose);
         // The analysis follows the design: every event, keystroke and choice of the window.
         connect(this, &MainWindow::designChanged, sensitivity_.data(),
-                &SensitivityWindow::scheduleUpdate);
+                &SensitivityWindow::recompute);
     }
     sensitivity_->show();
     sensitivity_->raise();

@@ -59,6 +59,16 @@ protected:
         return text;
     }
 
+    // The design itself drilled, pasted as its survey.
+    bool pastePlannedSurvey() {
+        QString planned;
+        for (const PlanRow& r : pw->result().plan.rows)
+            planned += QString::number(r.md, 'f', 4) + ';' +
+                       QString::number(r.pitchPercent, 'f', 4) + '\n';
+        QApplication::clipboard()->setText(planned);
+        return pw->pasteSurvey();
+    }
+
     PilotWindow* pw = nullptr;
     QTemporaryDir dir;
 };
@@ -120,12 +130,7 @@ TEST_F(PilotWindowTest, ASurveyPastedIsCheckedAndABadOneRefused) {
     EXPECT_EQ(app.pilot.survey.size(), 23u);
 
     // The design itself drilled: the verdict.
-    QString planned;
-    for (const PlanRow& r : pw->result().plan.rows)
-        planned +=
-            QString::number(r.md, 'f', 4) + ';' + QString::number(r.pitchPercent, 'f', 4) + '\n';
-    QApplication::clipboard()->setText(planned);
-    ASSERT_TRUE(pw->pasteSurvey());
+    ASSERT_TRUE(pastePlannedSurvey());
     EXPECT_EQ(status(), "Pilot zgodny z projektem");
 }
 
@@ -147,12 +152,7 @@ TEST_F(PilotWindowTest, WithSiteDataThePictureIsTheSitesWithItsObstacles) {
 // site's "Zastosuj" (a required cover raised until the drilled design no longer keeps it) and an
 // obstacle entered in Form1.
 TEST_F(PilotWindowTest, FollowsTheSitesApplyAndANewObstacle) {
-    QString planned;
-    for (const PlanRow& r : pw->result().plan.rows)
-        planned +=
-            QString::number(r.md, 'f', 4) + ';' + QString::number(r.pitchPercent, 'f', 4) + '\n';
-    QApplication::clipboard()->setText(planned);
-    ASSERT_TRUE(pw->pasteSurvey());
+    ASSERT_TRUE(pastePlannedSurvey());
     ASSERT_EQ(status(), "Pilot zgodny z projektem");
 
     window.findChild<QMenu*>("Analizy")->findChild<QAction*>("A_ProfilTerenu")->trigger();
@@ -168,6 +168,7 @@ TEST_F(PilotWindowTest, FollowsTheSitesApplyAndANewObstacle) {
         const char* cells[] = {"80", "115", cover, "droga"};
         for (int c = 0; c < 4; ++c)
             t->setItem(0, c, new QTableWidgetItem(QString::fromUtf8(cells[c])));
+        QTest::qWait(20); // the draft read, "Zastosuj" enabled
         site->findChild<QPushButton*>("B_Zastosuj")->click();
         QTest::qWait(20);
     };
