@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "app/app.h"
-#include "app/user_steps.h"
+#include "design/design.h"
 #include "pilot/pilot.h"
 #include "project/project_reader.h"
 #include "project/project_records.h"
@@ -27,13 +27,9 @@ void check(bool ok) {
 }
 
 // The initial window's crossing, computed once.
-const App& computed() {
-    static const App app = [] {
-        App a;
-        computeEverything(a, nullptr);
-        return a;
-    }();
-    return app;
+const Design& design() {
+    static const std::shared_ptr<const Design> computed = computeDesign(AppState{});
+    return *computed;
 }
 
 } // namespace
@@ -53,12 +49,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(reread.site == app.site);
     check(reread.pilot == app.pilot);
 
-    App work = computed();
-    work.site = app.site;
-    work.pilot = app.pilot;
-    const CoverReport cover = projectCover(work.g, work.site);
-    const DesignAxis axis = designAxis(work.g, entryElevationOf(work.site));
-    siteProfilePicture(axis, cover, work.site, work.Przeszkody, work.g.Dm, SitePictureScale{});
-    computePilot(work);
+    const Design& d = design();
+    const CoverReport cover = projectCover(d, app.site);
+    const DesignAxis axis = d.axisAt(entryElevationOf(app.site));
+    siteProfilePicture(axis, cover, app.site, app.Przeszkody, d.outerDiameter(), SitePictureScale{});
+    computePilot(&d, app.pilot, app.site, app.Przeszkody, app.fmt);
     return 0;
 }
