@@ -234,7 +234,7 @@ private:
 
     void compute() {
         app_.fmt = separatorsFor(options_.decimal.value_or(regionalDecimalSeparator()));
-        app_.g.PlikProjektu = options_.project;
+        app_.document.file = options_.project;
         if (options_.sensitivity) app_.sensitivity = *options_.sensitivity;
         app_.variants = std::move(compared_);
         const auto error = computeEverything(app_, project_.get());

@@ -22,11 +22,13 @@ class QFocusEvent;
 
 namespace kretos::gui {
 
+class AnalysisWindow;
 class ErrorBox;
 class FileDialogFolders;
 class PageControl;
 class PilotWindow;
 class SensitivityWindow;
+class SiteWindow;
 class VariantsWindow;
 class WidgetSync;
 
@@ -61,6 +63,9 @@ public:
     // "Generuj raport": the precondition, the report from the template of the program's
     // folder, then its preview; an error reaches the error box and no preview opens.
     void generateReport();
+    // "Analizy" -> "Profil terenu i przykrycie...": the site window, non-modal, one at a time.
+    void openSiteWindow();
+    SiteWindow* siteWindow() const;
     // "Analizy" -> "Analiza wrażliwości...": the analysis window, non-modal, one at a time.
     void openSensitivityWindow();
     SensitivityWindow* sensitivityWindow() const;
@@ -104,6 +109,7 @@ protected:
 
 private:
     void buildMenu();
+    void showAnalysisWindow(AnalysisWindow* window);
     QMenu* buildReportMenu();
     QMenu* buildAnalysisMenu();
     // What the widgets hold now (texts, choices, checks) put into `w`.
@@ -124,6 +130,8 @@ private:
     void showCaption();
     void modalClosed();
     void errorBoxClosed();
+    // Follows the program's activation as a whole (programAway_).
+    void watchProgramActivation();
     // Recomputes the program's design from the state as it is and says so (designChanged).
     void updateDesign();
 
@@ -145,12 +153,16 @@ private:
     QPointer<SensitivityWindow> sensitivity_;
     QPointer<VariantsWindow> variants_;
     QPointer<PilotWindow> pilot_;
+    QPointer<SiteWindow> site_;
     std::unique_ptr<WidgetSync> sync_;
     bool inEvent_ = false;
     bool errorPending_ = false;       // an error box is due: the current action is abandoned
     bool closeSettled_ = false;       // "Zakończ program" has asked its question already
     QPointer<QWidget> lastFocus_;     // the widget that had the focus last
     QElapsedTimer activationHandled_; // since a closing box or dialog gave the activation back
+    // The program lost the activation to another program and none of its windows has had it
+    // since: the main window's next activation is the program's coming back.
+    bool programAway_ = false;
 };
 
 } // namespace kretos::gui

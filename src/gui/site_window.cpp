@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QColor>
 #include <QComboBox>
 #include <QFormLayout>
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
@@ -23,6 +25,8 @@
 #include <cmath>
 
 #include "canvas_painter.h"
+#include "chart_view.h"
+#include "drawing/chart_style.h"
 #include "input/number_format.h"
 #include "platform/platform.h"
 #include "site/site_block.h"
@@ -44,33 +48,56 @@ constexpr int kExaggerations[] = {1, 2, 5, 10};
 
 } // namespace
 
-// The picture at its own size; a click or a drag moves the probe.
+// The picture at its own size, of which the scroll area shows a part: only that part is ever
+// painted (the display list replayed with a translation into an image of the viewport's size,
+// kept while the view stays where it is), and the probe is drawn over it, so moving the probe
+// repaints the probe's two lines and never the picture. A click or a drag moves the probe.
 class SitePictureView : public QWidget {
 public:
     explicit SitePictureView(QWidget* parent) : QWidget(parent) {
         setObjectName(QStringLiteral("Image_Teren"));
         setMouseTracking(false);
+        setAttribute(Qt::WA_OpaquePaintEvent);
     }
     void setPicture(SitePicture picture) {
         picture_ = std::move(picture);
         setFixedSize(picture_.canvas.width, picture_.canvas.height);
         cache_ = QImage();
+        probeOverlay_ = probe_ ? siteProbeOverlay(picture_, *probe_) : Canvas{};
         update();
+    }
+    void setProbe(std::optional<double> station) {
+        const QRect before = probeRect();
+        probe_ = station;
+        probeOverlay_ = probe_ ? siteProbeOverlay(picture_, *probe_) : Canvas{};
+        update(before);
+        update(probeRect());
     }
     const SitePicture& picture() const { return picture_; }
     std::function<void(double)> probed;
 
 protected:
-    void paintEvent(QPaintEvent*) override {
-        if (cache_.isNull()) {
-            cache_ = QImage(picture_.canvas.width, picture_.canvas.height, QImage::Format_RGB32);
+    void paintEvent(QPaintEvent* e) override {
+        const QRect wanted = e->rect() & rect();
+        if (cache_.isNull() || !cached_.contains(wanted)) {
+            // What the scroll area shows now (and at least what is asked for).
+            cached_ = (visibleRegion().boundingRect() | wanted) & rect();
+            const qreal ratio = devicePixelRatioF();
+            cache_ = QImage(cached_.size() * ratio, QImage::Format_RGB32);
+            cache_.setDevicePixelRatio(ratio);
             cache_.fill(Qt::white);
             QPainter p(&cache_);
-            p.setRenderHint(QPainter::Antialiasing);
-            render::paintCanvas(p, picture_.canvas);
+            render::paintCanvas(p, picture_.canvas, -QPointF(cached_.topLeft()));
         }
-        QPainter(this).drawImage(0, 0, cache_);
+        QPainter p(this);
+        p.drawImage(
+            wanted.topLeft(), cache_,
+            QRectF(QPointF(wanted.topLeft() - cached_.topLeft()) * cache_.devicePixelRatio(),
+                   QSizeF(wanted.size()) * cache_.devicePixelRatio()));
+        p.setClipRect(wanted);
+        render::paintCanvas(p, probeOverlay_);
     }
+    void resizeEvent(QResizeEvent*) override { cache_ = QImage(); }
     void mousePressEvent(QMouseEvent* e) override { probe(e); }
     void mouseMoveEvent(QMouseEvent* e) override { probe(e); }
 
@@ -79,19 +106,26 @@ private:
         if (probed && (e->buttons() & Qt::LeftButton))
             probed(picture_.stationAt(static_cast<int>(e->position().x())));
     }
+    // Where the probe's dashed line of two pixels' width lies, in the widget.
+    QRect probeRect() const {
+        if (!probe_ || picture_.sx <= 0) return {};
+        const int x = static_cast<int>(std::lround(picture_.x0 + *probe_ * picture_.sx));
+        return QRect(x - 2, 0, 5, height());
+    }
     SitePicture picture_;
-    QImage cache_;
+    std::optional<double> probe_;
+    Canvas probeOverlay_;
+    QImage cache_; // the part `cached_` of the picture, as last painted
+    QRect cached_;
 };
 
 SiteWindow::SiteWindow(App& app, std::function<void(WindowState&)> inputs,
                        std::function<void()> changed, QWidget* parent)
-    : QWidget(parent, Qt::Window), app_(app), inputs_(std::move(inputs)),
+    : AnalysisWindow(app, std::move(inputs), "FormTeren",
+                     QStringLiteral("Profil terenu i przykrycie"), parent),
       changed_(std::move(changed)) {
-    setObjectName(QStringLiteral("FormTeren"));
-    setWindowTitle(QStringLiteral("Profil terenu i przykrycie"));
-    timer_.setSingleShot(true);
-    timer_.setInterval(0);
-    connect(&timer_, &QTimer::timeout, this, &SiteWindow::recompute);
+    // The draft is the project's unsaved change while this window is open.
+    app_.draft = this;
 
     auto* root = new QHBoxLayout(this);
     auto* splitter = new QSplitter(Qt::Horizontal, this);
@@ -253,8 +287,39 @@ SiteWindow::SiteWindow(App& app, std::function<void(WindowState&)> inputs,
     recompute();
 }
 
+SiteWindow::~SiteWindow() {
+    if (app_.draft == this) app_.draft = nullptr;
+}
+
+void SiteWindow::closeEvent(QCloseEvent* e) {
+    // The draft is never lost without a question: apply it, let it go, or stay.
+    if (dirty_) {
+        switch (app_.dialogs->askYesNoCancel("Zastosować zmiany danych terenu w projekcie?",
+                                             "Profil terenu i przykrycie")) {
+        case Answer::Yes:
+            if (!apply()) return e->ignore();
+            break;
+        case Answer::No:
+            revert();
+            break;
+        case Answer::Cancel:
+            return e->ignore();
+        }
+    }
+    AnalysisWindow::closeEvent(e);
+}
+
 const Canvas& SiteWindow::picture() const {
     return view_->picture().canvas;
+}
+
+double SiteWindow::paintedScale() const {
+    // The inverse of pictureScale(): the screen's metres per metre of the ground.
+    return logicalDpiX() / 0.0254 / view_->picture().sx;
+}
+
+QWidget* SiteWindow::pictureView() const {
+    return view_;
 }
 
 std::string SiteWindow::num(double v, int decimals) const {
@@ -272,13 +337,12 @@ QString SiteWindow::cellText(double v) const {
     return qs(s);
 }
 
-void SiteWindow::scheduleUpdate() {
-    timer_.start();
-}
-
 void SiteWindow::edited() {
     if (filling_) return;
+    const bool first = !dirty_;
     dirty_ = true;
+    // The title shows the draft as an unsaved change from its first edit.
+    if (first && changed_) changed_();
     scheduleUpdate();
 }
 
@@ -362,9 +426,9 @@ std::optional<SiteProfile> SiteWindow::draft(std::string* error, std::string* no
         for (int r = 0; r < survey_->rowCount(); ++r)
             for (int c = 0; c < 2; ++c)
                 if (QTableWidgetItem* item = survey_->item(r, c))
-                    item->setBackground(outside[static_cast<std::size_t>(r + 1)]
-                                            ? QColor(255, 225, 150)
-                                            : QColor(Qt::white));
+                    item->setBackground(chartColor(outside[static_cast<std::size_t>(r + 1)]
+                                                       ? chart::kOutsideCell
+                                                       : chart::kPaper));
         filling_ = false;
     }
     for (int r = 0; r < required_->rowCount() && err.empty(); ++r) {
@@ -389,16 +453,13 @@ std::optional<SiteProfile> SiteWindow::draft(std::string* error, std::string* no
 }
 
 void SiteWindow::recompute() {
-    timer_.stop();
+    updateStarted();
     // A project opened (or data applied elsewhere) under an untouched draft: show it.
     if (!dirty_ && !(app_.site == loaded_)) load(app_.site);
 
     // The geometry of what the main window's fields hold now, on a copy of the state.
     App copy;
-    copy.fmt = app_.fmt;
-    copy.w = app_.w;
-    copy.g = app_.g;
-    if (inputs_) inputs_(copy.w);
+    copyState(copy);
     double outer = NAN;
     std::string geometryError;
     try {
@@ -420,14 +481,18 @@ void SiteWindow::recompute() {
 
     const SitePictureScale scale = pictureScale();
     outer_ = report_.valid ? outer : 0.0;
-    view_->setPicture(
-        siteProfilePicture(axis_, report_, shown_, app_.Przeszkody, outer_, scale, probeStation_));
+    view_->setPicture(siteProfilePicture(axis_, report_, shown_, app_.Przeszkody, outer_, scale));
+    if (view_->picture().reduced && report_.valid)
+        note += (note.empty() ? "" : "\n") + std::string("Rysunek w skali ") +
+                scale_->currentText().toStdString() + " byłby za duży; pokazano go w skali 1:" +
+                std::to_string(static_cast<long>(std::lround(paintedScale()))) + ".";
 
     filling_ = true;
     const double L = report_.valid ? axis_.A.x : 0.0;
     slider_->setRange(0, static_cast<int>(std::floor(L * 100)));
     slider_->setValue(static_cast<int>(std::lround(std::clamp(probeStation_, 0.0, L) * 100)));
     filling_ = false;
+    view_->setProbe(probeStation_);
     updateProbeLabel();
     showResults(shown_, error, note);
 }
@@ -437,6 +502,7 @@ SitePictureScale SiteWindow::pictureScale() const {
     // To scale on the screen: the scale's metres in the screen's logical inches.
     scale.pixelsPerMetre = logicalDpiX() / 0.0254 / kScales[std::max(0, scale_->currentIndex())];
     scale.exaggeration = kExaggerations[std::max(0, exaggeration_->currentIndex())];
+    scale.decimalSeparator = app_.fmt.decimalSeparator;
     return scale;
 }
 
@@ -446,9 +512,8 @@ void SiteWindow::setProbe(double station) {
     filling_ = true;
     slider_->setValue(static_cast<int>(std::lround(probeStation_ * 100)));
     filling_ = false;
-    const SitePictureScale scale = pictureScale();
-    view_->setPicture(
-        siteProfilePicture(axis_, report_, shown_, app_.Przeszkody, outer_, scale, probeStation_));
+    // Over the picture, which stays as it is.
+    view_->setProbe(probeStation_);
     updateProbeLabel();
 }
 
@@ -528,17 +593,18 @@ bool SiteWindow::apply() {
     }
     std::stable_sort(d->survey.begin(), d->survey.end(),
                      [](const SurveyPoint& a, const SurveyPoint& b) { return a.x < b.x; });
-    const bool changed = !(app_.site == *d);
     app_.site = *d;
     load(app_.site);
-    // The hook through which the project learns it has unsaved changes.
-    if (changed && changed_) changed_();
+    // The hook through which the project learns it has unsaved changes (or that the draft is
+    // gone).
+    if (changed_) changed_();
     recompute();
     return true;
 }
 
 void SiteWindow::revert() {
     load(app_.site);
+    if (changed_) changed_();
     recompute();
 }
 

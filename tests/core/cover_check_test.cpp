@@ -193,6 +193,26 @@ TEST_F(CoverCheckTest, ThePictureAndTheReportBlock) {
     EXPECT_TRUE(hasText(pages[1], "55,00–150,00 m (koryto rzeki): wymagane 3,00 m, najmniejsze "
                                   "4,900 m w 90,00 m od F – spełnia"));
     EXPECT_TRUE(hasText(pages[1], "-0,100")); // the cover at F: the crown D/2 above the ground
+    EXPECT_TRUE(hasText(pages[0], "3,00 m koryto rzeki"));
+
+    // With a decimal point (kretos-batch --decimal .) every number of the picture has one: the
+    // elevation ticks, the stations and the required cover's label.
+    app.fmt.decimalSeparator = ".";
+    app.fmt.thousandsSeparator = ",";
+    const std::vector<Canvas> pointed = siteReportDrawings(app, 633, 280);
+    ASSERT_EQ(pointed.size(), 2u);
+    EXPECT_TRUE(hasText(pointed[0], "3.00 m koryto rzeki"));
+    int decimals = 0;
+    for (const CanvasOp& op : pointed[0].ops) {
+        if (op.kind != CanvasOp::TextOut) continue;
+        for (size_t i = 1; i + 1 < op.text.size(); ++i) {
+            const auto digit = [](char ch) { return ch >= '0' && ch <= '9'; };
+            if (!digit(op.text[i - 1]) || !digit(op.text[i + 1])) continue;
+            EXPECT_NE(op.text[i], ',') << op.text;
+            decimals += op.text[i] == '.';
+        }
+    }
+    EXPECT_GT(decimals, 1);
 }
 
 } // namespace

@@ -50,7 +50,7 @@ protected:
 };
 
 TEST_F(ProjectMenu, DialogsAreAskedWithTheirTitleFilterAndExtension) {
-    app.g.PlikProjektu = "/projekty/stary.krt";
+    app.document.file = "/projekty/stary.krt";
     Menu_Zapisz(app); // cancelled
     Menu_Otworz(app); // cancelled
     ASSERT_EQ(dialogs.saveRequests.size(), 1u);
@@ -68,7 +68,7 @@ TEST_F(ProjectMenu, DialogsAreAskedWithTheirTitleFilterAndExtension) {
     EXPECT_EQ(o.fileName, "");
     EXPECT_FALSE(o.overwritePrompt);
     // Cancelling touches nothing.
-    EXPECT_EQ(app.g.PlikProjektu, "/projekty/stary.krt");
+    EXPECT_EQ(app.document.file, "/projekty/stary.krt");
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_TRUE(dir.entries().empty());
 }
@@ -85,7 +85,7 @@ TEST_F(ProjectMenu, ReopeningClearsTheResultsEvenOfTheSameComputedProject) {
     open(path);
 
     EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_EQ(app.g.PlikProjektu, path);
+    EXPECT_EQ(app.document.file, path);
     for (const char* name :
          {"LE_DopNapZgin", "LE_Praktyki", "LE_dopuszczNZ", "LE_DCA", "LE_NaprRozcB", "LE_NaprZginG",
           "LE_CisnRoznE", "LE_NaprObwG", "LE_NaprLaczRZB", "LE_NaprLaczRZOG", "LE_NaprTermiczne",
@@ -147,7 +147,8 @@ TEST_F(ProjectMenu, AFileThatCannotBeReadChangesNothing) {
         EXPECT_TRUE(sameProject(collectProject(app), before));
         EXPECT_EQ(app.w.LE_DopNapZgin.text, resultBefore);
         EXPECT_EQ(app.w.PageControl1.itemIndex, PageRurociag);
-        EXPECT_EQ(app.g.PlikProjektu, dir.file(f.name));
+        // The project in the window is still the one of its own file.
+        EXPECT_EQ(app.document.file, "");
     }
 
     dialogs.messages.clear();
@@ -161,7 +162,8 @@ TEST_F(ProjectMenu, AFileThatCannotBeReadChangesNothing) {
 TEST_F(ProjectMenu, ASaveThatCannotCreateTheFileSaysSo) {
     save(dir.file("nie/ma/takiego/folderu.krt"));
     EXPECT_EQ(dialogs.messages, std::vector<std::string>{"Błąd zapisu do pliku!"});
-    EXPECT_EQ(app.g.PlikProjektu, dir.file("nie/ma/takiego/folderu.krt"));
+    // The project has no file yet: the title and the next save name none.
+    EXPECT_EQ(app.document.file, "");
 }
 
 // Passes the first `budget` bytes through, then fails every write; or fails the flush.

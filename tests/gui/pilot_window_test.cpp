@@ -89,8 +89,8 @@ TEST_F(PilotWindowTest, OpensWithThePlanOfTheDefaultProject) {
     auto* L = qobject_cast<QLineEdit*>(window.control("LE_Traj_L"));
     L->selectAll();
     QTest::keyClicks(L, "300");
-    QApplication::processEvents();
-    EXPECT_GT(plan->rowCount(), 46);
+    // Once the main window's notice (designChanged) has come.
+    QTRY_VERIFY(plan->rowCount() > 46);
 }
 
 TEST_F(PilotWindowTest, ASurveyPastedIsCheckedAndABadOneRefused) {

@@ -70,6 +70,9 @@ struct App : AppState {
     void copyStateFrom(const AppState& other) { static_cast<AppState&>(*this) = other; }
 
     Dialogs* dialogs;
+    // The edits of a window beside the main one that the project has not taken yet; nullptr
+    // while no such window is open. Never copied with the state.
+    ProjectDraft* draft = nullptr;
 
     // parse number of a control's text.
     double num(const Control& c) const { return parseNumber(c.text, fmt); }

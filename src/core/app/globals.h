@@ -79,8 +79,7 @@ struct Globals {
     TrajectoryResult trajectory; // set by the geometry, the pull force and the recomputation
     StressResult stress;         // set by the stress page's "OBLICZ"; reset by opening a project
 
-    // --- project file ---
-    std::string PlikProjektu;
+    // The project's file is the document's (AppState::document.file), its one owner.
 };
 
 } // namespace kretos

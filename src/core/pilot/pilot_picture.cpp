@@ -14,18 +14,17 @@
 namespace kretos {
 namespace {
 
+// Every colour and font is the charts' one style.
+using chart::kFail;
+using chart::kGround;
 using chart::kInk;
 using chart::kLabelPx;
 using chart::kPaper;
 using chart::kTitlePx;
-
-// The picture's own lines; ink, paper, grid and fonts are the charts' one style.
-constexpr Rgb kDesign{40, 90, 200};
-constexpr Rgb kBand{140, 160, 220};
-constexpr Rgb kDrilled{0, 0, 0};
-constexpr Rgb kFail{210, 0, 0};
-constexpr Rgb kGround{140, 90, 40};
-constexpr Rgb kMarkedRow{255, 210, 210};
+constexpr Rgb kDesign = chart::kDesignAxis;
+constexpr Rgb kBand = chart::kToleranceBand;
+constexpr Rgb kDrilled = chart::kInk;
+constexpr Rgb kMarkedRow = chart::kFailedRow;
 
 void legendItem(Canvas& c, int& x, int y, Rgb color, int width, bool dashed, const char* text) {
     c.penColor(color);
@@ -91,13 +90,14 @@ Canvas table(const std::vector<Column>& columns, const std::vector<std::vector<s
 
 // With site data: the site profile's to-scale picture, the hole drawn over its design, the
 // vertical exaggeration the largest of 10, 5, 2 and 1 that fits `height`.
-Canvas pilotOnSite(const PilotResult& r, int width, int height) {
+Canvas pilotOnSite(const PilotResult& r, const FormatSettings& fs, int width, int height) {
     std::vector<DrilledJoint> drilled;
     for (size_t i = 0; i < r.check.rows.size(); ++i) {
         const CheckRow& row = r.check.rows[i];
         drilled.push_back({row.x, row.elevation, static_cast<int>(i), row.fails()});
     }
     SitePictureScale scale;
+    scale.decimalSeparator = fs.decimalSeparator;
     // The bore across the width, the picture's margins left out.
     scale.pixelsPerMetre = std::max(1.0, width - 100.0) / r.L;
     SitePicture pic;
@@ -193,7 +193,7 @@ Canvas pilotPicture(const PilotResult& result, const FormatSettings& fs, int wid
         c.textOut(0, 24, "Brak rysunku: trajektoria nie ma skończonego kształtu.");
         return c;
     }
-    if (!result.site.empty() && result.cover.valid) return pilotOnSite(result, width, height);
+    if (!result.site.empty() && result.cover.valid) return pilotOnSite(result, fs, width, height);
     const PilotCheck& check = result.check;
     const double tol = check.rows.empty() ? 0.0 : check.tolerance;
 

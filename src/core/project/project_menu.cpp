@@ -46,6 +46,8 @@ void resetResults(App& app) {
 } // namespace
 
 void openProject(App& app, const ProjectData& data) {
+    // A draft of the project set aside never reaches this one.
+    dropDraft(app);
     applyProject(app, data);
     if (!app.w.LE_WysokGrunt.text.empty()) app.g.przykGRecznie = 1;
     resetResults(app);
@@ -60,11 +62,10 @@ bool saveProjectAs(App& app, std::string_view programDir) {
     request.title = "Zapisz projekt jako ...";
     request.filter = kProjectFilter;
     request.defaultExtension = kProjectExtension;
-    request.fileName = app.g.PlikProjektu;
+    request.fileName = app.document.file;
     request.overwritePrompt = true;
     const auto path = app.dialogs->saveFileName(request);
     if (!path) return false;
-    app.g.PlikProjektu = *path;
     return saveProject(app, *path, programDir);
 }
 
@@ -91,8 +92,6 @@ void Menu_Otworz(App& app, std::string_view programDir) {
 }
 
 void openProjectFile(App& app, const std::string& path, std::string_view programDir) {
-    app.g.PlikProjektu = path;
-
     const ReadResult result = readProjectFile(path);
     if (result.status != ReadStatus::NotOpened) restoreProgramFolder(programDir);
     if (result.status != ReadStatus::Read) {

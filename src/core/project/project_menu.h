@@ -11,8 +11,9 @@ struct ProjectData;
 inline constexpr const char* kProjectFilter = "Projekty programu \"KRETOS\" (*.krt)|*.krt";
 inline constexpr const char* kProjectExtension = "krt";
 
-// Asks for a file name (proposing PlikProjektu) and saves the project there. programDir is
-// the program's own folder, made current again afterwards; empty leaves the folder alone.
+// Asks for a file name (proposing the project's file, App::document.file) and saves the project
+// there. programDir is the program's own folder, made current again afterwards; empty leaves the
+// folder alone.
 void Menu_Zapisz(App& app, std::string_view programDir = {});
 
 // What "Zapisz projekt" does; true when the project was saved (not when the dialog was

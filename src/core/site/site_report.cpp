@@ -113,6 +113,7 @@ std::vector<Canvas> siteReportDrawings(const App& app, int width, int maxHeight)
         return {c};
     }
     SitePictureScale scale;
+    scale.decimalSeparator = app.fmt.decimalSeparator;
     // The bore across the width, the picture's margins left out.
     scale.pixelsPerMetre = (width - 100) / axis.A.x;
     SitePicture pic;

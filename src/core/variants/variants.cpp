@@ -188,10 +188,17 @@ std::optional<Variant> variantFromFile(const std::string& path, std::string* err
     return v;
 }
 
-void restoreVariant(App& app, const Variant& variant) {
-    if (!variant.file.empty()) app.g.PlikProjektu = variant.file;
+bool restoreVariant(App& app, const Variant& variant, std::string_view programDir) {
+    if (!settleUnsavedChanges(app, programDir)) return false;
     openProject(app, variant.inputs);
     if (app.w.LE_WysokGrunt.text.empty()) app.g.przykGRecznie = 0;
+    // The title and "Zapisz projekt" name the variant's own file; a variant from the window is
+    // in no file, so nothing overwrites the project that was in the window before.
+    if (variant.file.empty())
+        markUnstored(app);
+    else
+        markStored(app, variant.file);
+    return true;
 }
 
 Verdicts verdictsOf(const App& computed) {
@@ -219,7 +226,7 @@ VariantOutcome computeVariant(const Variant& variant, const FormatSettings& fmt)
     RecordingDialogs dialogs;
     App work(&dialogs);
     work.fmt = fmt;
-    work.g.PlikProjektu = variant.file;
+    work.document.file = variant.file;
     out.stopped = computeEverything(work, &variant.inputs);
     if (out.stopped) return out;
 

@@ -4,6 +4,7 @@
 // state, so its column holds exactly what the window shows for that project.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "project/project_records.h"
@@ -32,9 +33,12 @@ Variant variantFromWindow(const App& app, std::string name);
 // with a Polish message naming the file in *error, when it cannot be read.
 std::optional<Variant> variantFromFile(const std::string& path, std::string* error);
 
-// "Przywróć do okna": the variant's inputs into the window exactly as "Otwórz projekt" puts a
-// file's, results emptied; a variant without its own cover gets the proposed one again.
-void restoreVariant(App& app, const Variant& variant);
+// "Przywróć do okna": as "Otwórz projekt", first the question about unsaved changes (Cancel ends
+// it here, nothing changed), then the variant's inputs into the window exactly as opening puts
+// a file's, results emptied; a variant without its own cover gets the proposed one again. The
+// project is then the variant's file, or, for a variant from the window, no file with every
+// input unsaved. True when the variant was brought back. programDir as for Menu_Otworz.
+bool restoreVariant(App& app, const Variant& variant, std::string_view programDir = {});
 
 // The verdicts of a computed state, read in one place.
 struct Verdicts {
