@@ -3,6 +3,7 @@
 // picture is 22 700 px wide, and at 1:1000.
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTest>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
