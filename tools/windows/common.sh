@@ -113,8 +113,8 @@ restore_cache_archive() { # <cache> <stamp name> <stamp text> [<path file>]
     echo "$name: no prebuilt archive ($archive): building from source"
     return 1
   fi
-  if ! xz -t "$archive" 2>/dev/null || ! tar -tJf "$archive" "$name/$stamp_name" >/dev/null 2>&1; then
-    echo "$name: the archive $archive is damaged or holds no $name/$stamp_name: building from source"
+  if ! xz -t "$archive" 2>/dev/null; then
+    echo "$name: the archive $archive is damaged: building from source"
     return 1
   fi
   if [ -n "$path_file" ]; then
@@ -130,7 +130,7 @@ restore_cache_archive() { # <cache> <stamp name> <stamp text> [<path file>]
   unpacked=$(mktemp -d "$parent/.$name.archive.XXXXXX")
   if ! tar -xJf "$archive" -C "$unpacked" 2>/dev/null || [ ! -f "$unpacked/$name/$stamp_name" ]; then
     rm -rf "$unpacked"
-    echo "$name: the archive $archive could not be unpacked whole: building from source"
+    echo "$name: the archive $archive could not be unpacked whole or holds no $name/$stamp_name: building from source"
     return 1
   fi
   if [ "$(cat "$unpacked/$name/$stamp_name")" != "$stamp_text" ]; then
