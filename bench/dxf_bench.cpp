@@ -17,6 +17,7 @@ void BM_ExportDxf(benchmark::State& state) {
         list.push_back({2.0 + i % 7, 10.0 * i, 0, 0});
     app.Przeszkody.replace(std::move(list));
     RysujTraj(app);
+    refreshDesign(app); // what the window keeps: computed once, read by every output
     std::string bytes;
     for (auto _ : state) {
         if (dxf::profileDxf(app, static_cast<int>(state.range(0)), bytes))

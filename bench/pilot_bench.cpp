@@ -29,6 +29,7 @@ void BM_PilotCheckAndDraw2000(benchmark::State& state) {
     for (int i = 0; i < kMaxSurveyJoints; ++i)
         app.pilot.survey.push_back(
             {step * i, -19.5 + 40.0 * i / kMaxSurveyJoints + 0.5 * std::sin(i / 7.0)});
+    refreshDesign(app); // what the window keeps: computed once, read by every output
     for (auto _ : state) {
         const PilotResult r = computePilot(app);
         const Canvas picture = pilotPicture(r, app.fmt, 1000, 480);

@@ -27,6 +27,7 @@ void BM_Sensitivity25x25(benchmark::State& state) {
     s.rows = {SensitivityParameter::Friction, 0.02, 0.50, 0.02};
     s.columns = {SensitivityParameter::FluidWeight, 10.2, 15.0, 0.2};
     s.otherBallast = state.range(0) != 0;
+    refreshDesign(app); // what the window keeps: computed once, read by every output
     for (auto _ : state) {
         const SensitivityResult r = computeSensitivity(app, s);
         benchmark::DoNotOptimize(r.tables.back().cells.back().Tf);

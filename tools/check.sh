@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKRETOS_WERROR=ON
+# The fuzz corpora are replayed by a g++ build with AddressSanitizer and UBSan (fuzz_replay_*).
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKRETOS_WERROR=ON -DKRETOS_FUZZ_REPLAY=ON
 cmake --build build
 ctest --test-dir build --output-on-failure

@@ -22,7 +22,7 @@ bool compareOption(const std::vector<std::string_view>& args, size_t& i, Options
 
 std::string checkCompareOption(Options& o) {
     if (o.compare.empty()) {
-        if (o.reportSections && (*o.reportSections)[5])
+        if (o.reportsSection("porownanie"))
             return "Składowa raportu porownanie działa tylko z --compare.";
         return {};
     }

@@ -35,7 +35,10 @@ QJsonValue numberOrNull(double v) {
 // functions may differ in on another system (its last bits) never reaches the output.
 QJsonValue roundedOrNull(double v, int decimals) {
     const double scale = std::pow(10.0, decimals);
-    return numberOrNull(std::round(v * scale) / scale);
+    const double rounded = std::round(v * scale) / scale;
+    // A value so large that scaling it overflows has no decimals to round: it stays as it is,
+    // never null.
+    return numberOrNull(std::isfinite(rounded) ? rounded : v);
 }
 
 QJsonObject rangeJson(const SensitivityRange& range, const std::vector<double>& values) {

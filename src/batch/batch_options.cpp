@@ -6,6 +6,7 @@
 #include "batch_compare.h"
 #include "batch_sensitivity.h"
 #include "cad/profile_sheet.h"
+#include "report/report_sections.h"
 
 namespace kretos::batch {
 namespace {
@@ -25,24 +26,32 @@ std::optional<std::string_view> valueOf(std::string_view name,
     return args[++i];
 }
 
-// "opracowanie,dane,metodyka,profil,wrazliwosc,porownanie" or any part of it; empty for none.
-std::optional<std::array<bool, 8>> parseSections(std::string_view list) {
-    // The words in the order of the report panel's check boxes.
-    static constexpr std::array<std::string_view, 8> kWords = {
-        "opracowanie", "dane",       "metodyka",    "profil",
-        "wrazliwosc",  "porownanie", "plan_pilota", "kontrola_pilota"};
-    std::array<bool, 8> sections{};
+// Any of the panel's sections' words, comma-separated; empty for none.
+std::optional<std::vector<std::string_view>> parseSections(std::string_view list) {
+    const std::vector<ReportSectionKind>& known = reportSections();
+    std::vector<std::string_view> sections;
     while (!list.empty()) {
         const size_t comma = list.find(',');
         const std::string_view word = list.substr(0, comma);
-        const auto known = std::find(kWords.begin(), kWords.end(), word);
-        if (known == kWords.end()) return std::nullopt;
-        sections[static_cast<size_t>(known - kWords.begin())] = true;
+        const auto section = std::find_if(known.begin(), known.end(),
+                                          [word](const auto& s) { return s.batchName == word; });
+        if (section == known.end()) return std::nullopt;
+        sections.push_back(section->batchName);
         if (comma == std::string_view::npos) break;
         list.remove_prefix(comma + 1);
         if (list.empty()) return std::nullopt; // a trailing comma
     }
     return sections;
+}
+
+// "Składowe raportu to lista z wyrazów opracowanie, dane, ..., rozdzielonych przecinkami".
+std::string sectionsError() {
+    std::string error = "Składowe raportu to lista z wyrazów ";
+    for (const ReportSectionKind& s : reportSections()) {
+        error += s.batchName;
+        error += ", ";
+    }
+    return error + "rozdzielonych przecinkami (pusta: żadna).";
 }
 
 // Report options; false when the argument is none of them.
@@ -57,10 +66,7 @@ bool reportOption(const std::vector<std::string_view>& args, size_t& i, Options&
     } else if (auto s = valueOf("--report-sections", args, i, error)) {
         if (!error.empty()) return true;
         o.reportSections = parseSections(*s);
-        if (!o.reportSections)
-            error = "Składowe raportu to lista z wyrazów opracowanie, dane, metodyka, profil, "
-                    "wrazliwosc, porownanie, plan_pilota, kontrola_pilota, rozdzielonych "
-                    "przecinkami (pusta: żadna).";
+        if (!o.reportSections) error = sectionsError();
     } else if (auto p = valueOf("--report-picture", args, i, error)) {
         if (!error.empty()) return true;
         if (*p == "plaski")
@@ -78,6 +84,11 @@ bool reportOption(const std::vector<std::string_view>& args, size_t& i, Options&
 }
 
 } // namespace
+
+bool Options::reportsSection(std::string_view word) const {
+    return reportSections &&
+           std::find(reportSections->begin(), reportSections->end(), word) != reportSections->end();
+}
 
 std::optional<std::string_view> optionValue(std::string_view name,
                                             const std::vector<std::string_view>& args, size_t& i,
@@ -183,8 +194,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& args) {
     if (error.empty() && !o.sensitivityCsv.empty() && !o.sensitivity)
         error = "Opcja --sensitivity-csv działa tylko z --sensitivity.";
     if (error.empty())
-        error = pilotOptionsError(o.pilot, o.reportSections && (*o.reportSections)[6],
-                                  o.reportSections && (*o.reportSections)[7]);
+        error = pilotOptionsError(o.pilot, o.reportsSection("plan_pilota"),
+                                  o.reportsSection("kontrola_pilota"));
     if (error.empty() && !o.wantsReport() && (o.reportSections || o.reportPicture))
         error = "Opcje --report-sections i --report-picture działają tylko z --report lub "
                 "--report-png.";
@@ -284,14 +295,14 @@ Opcje:
                         żerdzi, długość wzdłuż otworu MD, odległość od F, zagłębienie,
                         nachylenie w % i w stopniach, zmiana nachylenia, odcinek).
                         W JSON: lista "plan_pilota".
-  --rod-length L        długość żerdzi [m] dla --pilot-plan, od 0 do 20 (domyślnie jak
+  --rod-length L        długość żerdzi [m] dla --pilot-plan, od 1 do 20 (domyślnie jak
                         w projekcie, zwykle 9.6).
   --pilot-survey PLIK.csv
                         kontrola pilota wykonanego: pomiar z pliku CSV (UTF-8 albo
                         Windows-1250; w wierszu MD [m], nachylenie [%] i opcjonalnie
                         głębokość [m], rozdzielone tabulatorem lub średnikiem, przecinek
-                        albo kropka dziesiętna; pierwszy wiersz musi mieć MD 0, w punkcie
-                        F). Po polach wypisuje tabelę punktów, ocenę i błędy. W JSON:
+                        albo kropka dziesiętna; co najmniej dwa punkty, pierwszy wiersz
+                        musi mieć MD 0, w punkcie F). Po polach wypisuje tabelę punktów, ocenę i błędy. W JSON:
                         obiekt "kontrola_pilota". Plik, którego nie można odczytać lub
                         użyć, kończy wywołanie kodem 2 z komunikatem.
   --pilot-tolerance T   dopuszczalna odchyłka [m] dla --pilot-survey (domyślnie jak
@@ -302,13 +313,18 @@ Opcje:
   --ground PLIK.csv     profil terenu wzdłuż osi przewiertu (zastępuje pomiar z projektu):
                         w wierszu odległość od F [m] i rzędna terenu, rozdzielone
                         tabulatorem lub średnikiem, przecinek lub kropka dziesiętna;
-                        wiersz nagłówka jest pomijany; UTF-8 (z BOM lub bez) albo
-                        Windows-1250; najwyżej 10000 punktów. Plik, którego nie można
-                        odczytać, kończy wywołanie kodem 2 z komunikatem.
-  --entry-elevation Z   rzędna terenu w punkcie F [m n.p.m.] (liczba z kropką).
+                        pierwszy wiersz bez cyfr (nagłówek) jest pomijany, każdy inny
+                        wiersz musi mieć dokładnie dwie liczby; UTF-8 (z BOM lub bez)
+                        albo Windows-1250; najwyżej 10000 punktów, rzędne od -1000 do
+                        10000 m. Plik, którego nie można odczytać, kończy wywołanie
+                        kodem 2 z komunikatem; punkty poza odcinkiem 0…L są wymienione
+                        na standardowym wyjściu błędów.
+  --entry-elevation Z   rzędna terenu w punkcie F [m n.p.m.] (liczba z kropką, od -1000
+                        do 10000).
   --required-cover OD:DO:H[,OD:DO:H...]
                         wymagane przykrycie H [m] nad wierzchem rury na odcinkach od OD
-                        do DO [m od F] (liczby z kropką), zastępuje wymagania projektu.
+                        do DO [m od F] (liczby z kropką, OD < DO, H od 0 do 1000,
+                        najwyżej 200 odcinków), zastępuje wymagania projektu.
                         Gdy projekt lub te opcje podają dane terenu, po polach
                         wypisywane są wiersze teren.* (rzędne F i A, wymagania
                         z najmniejszym przykryciem i oceną "spełnia" / "NIE SPEŁNIA",
@@ -367,17 +383,20 @@ Przy kodach 1 i 2 pól nie ma (obiekty "pola", "pokretla", "listy" są puste).
 Kody wyjścia:
   0  obliczenia wykonane; z --compare także wtedy, gdy obliczenia któregoś wariantu
      przerwał błąd (pokazany w jego kolumnie), o ile nie ma raportu ani rysunku,
-  1  błędne wywołanie (nieznana opcja, brak lub zła wartość, więcej niż jeden plik),
+  1  błędne wywołanie (nieznana opcja, brak lub zła wartość, więcej niż jeden plik,
+     dwa wyniki do jednego pliku),
   2  nie można odczytać pliku projektu (także gdy nie jest zwykłym plikiem albo jest
      pusty, także jednego z projektów --compare): na standardowe wyjście błędów trafia
-     "Błąd otwarcia pliku!" i ścieżka pliku; nic nie jest zapisywane,
+     "Błąd otwarcia pliku!" i ścieżka pliku, w następnym wierszu przyczyna; nic nie
+     jest zapisywane,
   3  obliczenia przerwane błędem: pola są wypisane w stanie z chwili błędu, a komunikat
      błędu trafia na standardowe wyjście błędów; także raport, którego nie można
      utworzyć ("Najpierw wykonaj wszystkie obliczenia!", liczba nie do odczytania, rysunek
      raportu nie do wczytania),
   4  nie można zapisać pliku PNG, pliku CSV, pliku DXF albo pliku PDF lub stron PNG raportu (także gdy
      w miejscu pliku stoi coś innego niż zwykły plik, plik tylko do odczytu, plik
-     projektu, a w miejscu raportu plik inny niż PDF) albo wyniku na standardowe
+     projektu albo plik innego rodzaju niż zapisywany: w miejscu raportu plik inny niż
+     PDF, rysunku inny niż PNG lub DXF, tabeli plik binarny) albo wyniku na standardowe
      wyjście; komunikat podaje przyczynę (np. plik jest otwarty w innym programie),
      a plik, który już istniał, zostaje bez zmian (po obliczeniach przerwanych
      błędem rysunek nie jest zapisywany, kod wyjścia to 3).

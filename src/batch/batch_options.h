@@ -1,6 +1,5 @@
 #pragma once
 // The command line of kretos-batch.
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,10 +46,9 @@ struct Options {
     // The report (--report, --report-png); nothing set leaves the panel's start states.
     std::string reportPdf;    // empty: no PDF
     std::string reportPngDir; // empty: no pages as PNG
-    // Sections as the panel's check boxes "Dane opracowania", "Dane wyjściowe i wyniki",
-    // "Metodyka obliczeń", "Profil przewiertu i siły", "Analiza wrażliwości", "Porównanie
-    // wariantów".
-    std::optional<std::array<bool, 8>> reportSections;
+    // The panel's sections ticked, by their words (report/report_sections.h); none set leaves
+    // the check boxes as they start.
+    std::optional<std::vector<std::string_view>> reportSections;
     std::optional<int> reportPicture; // 0 "Teren płaski", 1 "Nasyp", 2 "Przeszkoda wodna"
     // --sensitivity: the table printed after the fields and the report's ranges.
     std::optional<SensitivitySettings> sensitivity;
@@ -62,6 +60,8 @@ struct Options {
     // --pilot-plan, --rod-length, --pilot-survey, --pilot-tolerance.
     PilotOptions pilot;
     bool wantsReport() const { return !reportPdf.empty() || !reportPngDir.empty(); }
+    // Whether --report-sections names the section of that word.
+    bool reportsSection(std::string_view word) const;
 };
 
 struct ParsedCommandLine {

@@ -36,8 +36,7 @@ bool pilotOption(const std::vector<std::string_view>& args, size_t& i, PilotOpti
         if (!error.empty()) return true;
         const auto v = decimal(*r);
         if (!v || !rodLengthError(*v).empty())
-            error = "Długość żerdzi (--rod-length) to liczba z kropką dziesiętną, większa od 0 "
-                    "i nie większa niż 20 (m).";
+            error = "Długość żerdzi (--rod-length) to liczba z kropką dziesiętną od 1 do 20 (m).";
         else
             o.rodLength = *v;
     } else if (auto s = optionValue("--pilot-survey", args, i, error)) {
@@ -73,7 +72,7 @@ std::string pilotOptionsError(const PilotOptions& o, bool reportedPlan, bool rep
 std::string readPilotSurveyOption(const PilotOptions& o, std::vector<SurveyJoint>& survey) {
     if (o.survey.empty()) return {};
     std::string bytes;
-    if (std::string failed = readSurveyCsv(o.survey, "pomiaru pilota", bytes); !failed.empty())
+    if (std::string failed = readSurveyFileAt(o.survey, "pomiaru pilota", bytes); !failed.empty())
         return failed;
     const SurveyText text = readSurveyJointsFile(bytes);
     if (!text.error.empty()) return "Plik pomiaru pilota " + o.survey + ": " + text.error;

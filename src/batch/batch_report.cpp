@@ -7,6 +7,7 @@
 #include "batch_run.h"
 #include "math/errors.h"
 #include "report/report_objects.h"
+#include "report/report_sections.h"
 #include "report/report_variables.h"
 #include "report_generation.h"
 #include "report_output.h"
@@ -18,16 +19,9 @@ constexpr double kPngDpi = 150;
 
 void setPanel(App& app, const Options& options) {
     WindowState& w = app.w;
-    if (options.reportSections) {
-        w.CB_DaneOprac.checked = (*options.reportSections)[0];
-        w.CB_SilaInst.checked = (*options.reportSections)[1];
-        w.CB_SilaInst_MO.checked = (*options.reportSections)[2];
-        w.CB_ProfilSily.checked = (*options.reportSections)[3];
-        w.CB_AnalizaWrazliwosci.checked = (*options.reportSections)[4];
-        w.CB_PorownanieWariantow.checked = (*options.reportSections)[5];
-        w.CB_PlanPilota.checked = (*options.reportSections)[6];
-        w.CB_KontrolaPilota.checked = (*options.reportSections)[7];
-    }
+    if (options.reportSections)
+        for (const ReportSectionKind& s : reportSections())
+            (w.*s.checkBox).checked = options.reportsSection(s.batchName);
     if (options.reportPicture) {
         w.RB_TerenPlaski.checked = *options.reportPicture == 0;
         w.RB_Nasyp.checked = *options.reportPicture == 1;

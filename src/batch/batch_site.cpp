@@ -25,7 +25,7 @@ std::string parseEntryElevationOption(std::string_view value, SiteOptions& o) {
     if (!o.entryElevation)
         return "Rzędna terenu w punkcie F (--entry-elevation) musi być liczbą z kropką "
                "dziesiętną, np. 101.25.";
-    return {};
+    return elevationRangeError(*o.entryElevation, "Rzędna terenu w punkcie F (--entry-elevation)");
 }
 
 std::string parseRequiredCoverOption(std::string_view value, SiteOptions& o) {
@@ -43,6 +43,14 @@ std::string parseRequiredCoverOption(std::string_view value, SiteOptions& o) {
         const auto h = readPointNumber(item.substr(c2 + 1));
         if (!from || !to || !h || !(*from < *to) || !(*h > 0)) return bad;
         list.push_back({*from, *to, *h, ""});
+        if (list.size() > kMaxCoverRequirements)
+            return "Wymagane przykrycie (--required-cover): najwyżej " +
+                   std::to_string(kMaxCoverRequirements) + " odcinków.";
+        if (std::string e = requirementError(list.back(), "Wymagane przykrycie (--required-cover), "
+                                                          "odcinek " +
+                                                              std::to_string(list.size()));
+            !e.empty())
+            return e;
         if (item.size() == value.size()) break;
         value.remove_prefix(item.size() + 1);
         if (value.empty()) return bad; // a trailing comma
@@ -51,20 +59,10 @@ std::string parseRequiredCoverOption(std::string_view value, SiteOptions& o) {
     return {};
 }
 
-std::string readSurveyCsv(const std::string& path, const std::string& what, std::string& bytes) {
-    platform::FileRead file = platform::readRegularFile(path, kMaxSurveyFileBytes);
-    if (!file.opened) return "Błąd otwarcia pliku " + what + "! " + path;
-    if (!file.complete)
-        return "Nie można odczytać całego pliku " + what + " " + path +
-               " (błąd odczytu albo plik większy niż 4 MB).";
-    bytes = std::move(file.bytes);
-    return {};
-}
-
 std::string readGroundOption(const SiteOptions& o, std::vector<SurveyPoint>& survey) {
     if (o.groundCsv.empty()) return {};
     std::string bytes;
-    if (std::string failed = readSurveyCsv(o.groundCsv, "terenu", bytes); !failed.empty())
+    if (std::string failed = readSurveyFileAt(o.groundCsv, "terenu", bytes); !failed.empty())
         return failed;
     const SurveyRead read = readSurveyFile(bytes);
     if (!read.ok()) return "Plik terenu " + o.groundCsv + ": " + read.error;
@@ -72,6 +70,19 @@ std::string readGroundOption(const SiteOptions& o, std::vector<SurveyPoint>& sur
     if (!check.error.empty()) return "Plik terenu " + o.groundCsv + ": " + check.error;
     survey = read.points;
     return {};
+}
+
+std::string outsideSurveyMessage(const SiteProfile& site, double L, const FormatSettings& fmt) {
+    std::vector<double> outside;
+    for (const SurveyPoint& p : site.survey)
+        if (!(p.x >= 0 && p.x <= L)) outside.push_back(p.x);
+    if (outside.empty()) return {};
+    std::string stations;
+    for (std::size_t k = 0; k < outside.size() && k < 10; ++k)
+        stations += (k ? "; " : "") + formatNumber(outside[k], 2, fmt);
+    if (outside.size() > 10) stations += " i " + std::to_string(outside.size() - 10) + " innych";
+    return "Punkty pomiaru terenu poza odcinkiem 0–" + formatNumber(L, 2, fmt) + " m (" +
+           std::to_string(outside.size()) + ", w " + stations + " m) nie wchodzą do linii terenu.";
 }
 
 void applySiteOptions(App& app, const SiteOptions& o, const std::vector<SurveyPoint>* survey) {

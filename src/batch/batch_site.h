@@ -29,14 +29,13 @@ struct SiteOptions {
 std::string parseEntryElevationOption(std::string_view value, SiteOptions& o);
 std::string parseRequiredCoverOption(std::string_view value, SiteOptions& o);
 
-// A survey's CSV file (--ground, --pilot-survey) read whole, as every input file is: a name in
-// UTF-8 on every system, regular files only, at most kMaxSurveyFileBytes. `what` names the file
-// in the message ("terenu", "pomiaru pilota"); empty when `bytes` holds the file.
-std::string readSurveyCsv(const std::string& path, const std::string& what, std::string& bytes);
-
 // The survey of --ground read before anything is computed; a Polish message naming the file
 // when it cannot be read, empty when it was (or none was given).
 std::string readGroundOption(const SiteOptions& o, std::vector<SurveyPoint>& survey);
+
+// The survey points the ground line leaves out, those outside 0..L (m): their count and
+// stations, as the site window says it; empty when there are none.
+std::string outsideSurveyMessage(const SiteProfile& site, double L, const FormatSettings& fmt);
 
 // Replaces what the options give in the opened project's site data.
 void applySiteOptions(App& app, const SiteOptions& o, const std::vector<SurveyPoint>* survey);

@@ -15,6 +15,7 @@
 #include "batch_compare.h"
 #include "batch_json.h"
 #include "batch_options.h"
+#include "batch_outputs.h"
 #include "batch_pilot.h"
 #include "batch_report.h"
 #include "batch_run.h"
@@ -131,6 +132,10 @@ public:
     int execute() {
         if (!parsed_.error.empty()) return usageError();
         if (options_.help) return printHelp();
+        if (const std::string same = sameOutputError(options_); !same.empty()) {
+            fail({ExitUsage, same});
+            return finish(nullptr);
+        }
         if (!readComparedProjects() || !readProject() || !readGround() || !readPilotSurvey())
             return finish(nullptr);
         compute();
@@ -223,7 +228,8 @@ private:
         if (options_.project.empty()) return true;
         ReadResult read = readProjectFile(options_.project);
         if (read.status != ReadStatus::Read) {
-            fail({ExitUnreadable, "Błąd otwarcia pliku! " + options_.project});
+            fail({ExitUnreadable, "Błąd otwarcia pliku! " + options_.project + "\n" +
+                                      cannotOpenProject(options_.project, read)});
             return false;
         }
         project_ = std::make_unique<ProjectData>(std::move(read.data));
@@ -234,16 +240,22 @@ private:
 
     void compute() {
         app_.fmt = separatorsFor(options_.decimal.value_or(regionalDecimalSeparator()));
-        app_.g.PlikProjektu = options_.project;
+        app_.document.file = options_.project;
         if (options_.sensitivity) app_.sensitivity = *options_.sensitivity;
         app_.variants = std::move(compared_);
         const auto error = computeEverything(app_, project_.get());
         stopped_ = error.has_value();
         if (error) fail({ExitComputation, *error});
+        // What the steps computed is the project's design: every output reads it.
+        app_.design = computedDesign(app_, error);
         applySiteOptions(app_, options_.site, &groundSurvey_);
         // No verdict on a geometry whose computation stopped.
-        cover_ = error ? CoverReport{} : projectCover(app_.g, app_.site);
+        cover_ = error ? CoverReport{} : projectCover(*app_.design, app_.site);
         out_.cover = &cover_;
+        if (cover_.valid)
+            if (const std::string outside = outsideSurveyMessage(app_.site, app_.g.L, app_.fmt);
+                !outside.empty())
+                out_.message(outside);
         if (!options_.compare.empty()) {
             comparison_ = compareVariants(app_.variants.variants, app_.fmt);
             out_.comparison = &*comparison_;
@@ -288,6 +300,8 @@ private:
                          " nie został zapisany.");
             return;
         }
+        if (const auto refused = outputKindRefusal(path, OutputKind::Png))
+            return fail({ExitWriteFailed, *refused});
         makeHeadlessApplication();
         profile_ = paintProfile(app_.g, app_.Przeszkody, options_.pictureWidth);
         const QString target = QString::fromStdString(path);
@@ -304,6 +318,8 @@ private:
                          path + " nie został zapisany.");
             return;
         }
+        if (const auto refused = outputKindRefusal(path, OutputKind::Dxf))
+            return fail({ExitWriteFailed, *refused});
         const QString target = QString::fromStdString(path);
         std::string bytes;
         if (const std::optional<std::string> refused = dxf::profileDxf(
@@ -337,6 +353,8 @@ private:
             return;
         }
         if (!sensitivity_->error.empty()) return fail({ExitComputation, sensitivity_->error});
+        if (const auto refused = outputKindRefusal(path, OutputKind::Csv))
+            return fail({ExitWriteFailed, *refused});
         const QString target = QString::fromStdString(path);
         FormatSettings csvFormat = app_.fmt;
         csvFormat.thousandsSeparator.clear();

@@ -179,6 +179,7 @@ void writeEntity(DL_Dxf& dxf, StringWriter& w, const CadEntity& e) {
 } // namespace
 
 std::string dxfBytes(const CadDrawing& drawing) {
+    if (!finiteDrawing(drawing)) return {};
     DL_Dxf dxf;
     StringWriter w(DL_Codes::AC1015);
     dxf.writeHeader(w);

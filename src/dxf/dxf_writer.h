@@ -11,7 +11,8 @@
 
 namespace kretos::dxf {
 
-// The whole file.
+// The whole file; empty when the drawing holds a number that is not finite (such a number has
+// no place in a drawing, and no CAD program reads "inf" or "nan").
 std::string dxfBytes(const CadDrawing& drawing);
 
 // UTF-8 text as the drawing stores it (ANSI_1250, else \U+XXXX; a broken UTF-8 byte is "?").

@@ -1,10 +1,13 @@
-// The menu "Analizy": the sensitivity analysis window, which follows the window's inputs, the
-// comparison of design variants, the site profile and the pilot hole's plan and check.
+// The menu "Analizy": the sensitivity analysis window, the comparison of design variants, the
+// site profile and the pilot hole's plan and check, one row each (analysis_windows.h). Each is an
+// AnalysisWindow: one of each kind, kept here, deleted when closed, following the program's
+// design (designChanged), never the main window's widgets.
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 
+#include "analysis_windows.h"
 #include "main_window.h"
 #include "pilot_window.h"
 #include "sensitivity_window.h"
@@ -16,40 +19,37 @@ namespace kretos::gui {
 QMenu* MainWindow::buildAnalysisMenu() {
     QMenu* menu = new QMenu(QStringLiteral("&Analizy"), this);
     menu->setObjectName(QStringLiteral("Analizy"));
-    QAction* sensitivity = menu->addAction(QStringLiteral("&Analiza wrażliwości..."));
-    sensitivity->setObjectName(QStringLiteral("A_AnalizaWrazliwosci"));
-    connect(sensitivity, &QAction::triggered, this, &MainWindow::openSensitivityWindow);
-    QAction* variants = menu->addAction(QStringLiteral("&Porównanie wariantów..."));
-    variants->setObjectName(QStringLiteral("A_PorownanieWariantow"));
-    connect(variants, &QAction::triggered, this, &MainWindow::openVariantsWindow);
-    QAction* site = menu->addAction(QStringLiteral("Profil &terenu i przykrycie..."));
-    site->setObjectName(QStringLiteral("A_ProfilTerenu"));
-    connect(site, &QAction::triggered, this, [this] {
-        // One window, a direct child of this one (the events' end finds it there to update it).
-        SiteWindow* window = findChild<SiteWindow*>(QString(), Qt::FindDirectChildrenOnly);
-        if (!window) {
-            window = new SiteWindow(
-                app_, [this](WindowState& w) { currentInputs(w); },
-                // Applied site data is a change of the project (its "teren" block).
-                [this] {
-                    noteUserInput(app_);
-                    showCaption();
-                },
-                this);
-            window->setAttribute(Qt::WA_DeleteOnClose);
-            // The picture and the cover follow every keystroke in a field of this window.
-            for (QLineEdit* e : findChildren<QLineEdit*>())
-                if (e->window() == this)
-                    connect(e, &QLineEdit::textChanged, window, &SiteWindow::scheduleUpdate);
-        }
-        window->show();
-        window->raise();
-        window->activateWindow();
-    });
-    QAction* pilot = menu->addAction(QStringLiteral("Pilot: plan i &kontrola..."));
-    pilot->setObjectName(QStringLiteral("A_PilotPlanKontrola"));
-    connect(pilot, &QAction::triggered, this, &MainWindow::openPilotWindow);
+    for (const AnalysisWindowKind& kind : analysisWindows()) {
+        QAction* action = menu->addAction(QString::fromUtf8(kind.caption));
+        action->setObjectName(QString::fromUtf8(kind.objectName));
+        connect(action, &QAction::triggered, this, kind.open);
+    }
     return menu;
+}
+
+void MainWindow::showAnalysisWindow(AnalysisWindow* window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+SiteWindow* MainWindow::siteWindow() const {
+    return site_;
+}
+
+void MainWindow::openSiteWindow() {
+    if (!site_)
+        site_ = new SiteWindow(
+            app_, [this](WindowState& w) { currentInputs(w); },
+            // Applied site data, and a draft pending, are changes of the project (its "teren"
+            // block), which the other windows follow through the design.
+            [this] {
+                noteUserInput(app_);
+                showCaption();
+                updateDesign();
+            },
+            this);
+    showAnalysisWindow(site_);
 }
 
 SensitivityWindow* MainWindow::sensitivityWindow() const {
@@ -75,9 +75,7 @@ void MainWindow::openVariantsWindow() {
             app_, [this](std::function<void()> handler) { runEvent(std::move(handler)); },
             [this](WindowState& w) { currentInputs(w); }, listChanged, this);
     }
-    variants_->show();
-    variants_->raise();
-    variants_->activateWindow();
+    showAnalysisWindow(variants_);
 }
 
 PilotWindow* MainWindow::pilotWindow() const {
@@ -88,26 +86,15 @@ void MainWindow::pilotDataEdited() {
     // The rod length, the tolerance and the survey are the project's ("pilot" block).
     noteUserInput(app_);
     showCaption();
+    updateDesign();
 }
 
 void MainWindow::openPilotWindow() {
-    if (!pilot_) {
+    if (!pilot_)
         pilot_ = new PilotWindow(
             app_, [this](WindowState& w) { currentInputs(w); }, [this] { pilotDataEdited(); },
             this);
-        pilot_->setAttribute(Qt::WA_DeleteOnClose);
-        // The plan follows every keystroke in a field and every choice of the window.
-        for (QLineEdit* e : findChildren<QLineEdit*>())
-            if (e->window() == this)
-                connect(e, &QLineEdit::textChanged, pilot_.data(), &PilotWindow::scheduleUpdate);
-        for (QComboBox* b : findChildren<QComboBox*>())
-            if (b->window() == this)
-                connect(b, &QComboBox::currentIndexChanged, pilot_.data(),
-                        &PilotWindow::scheduleUpdate);
-    }
-    pilot_->show();
-    pilot_->raise();
-    pilot_->activateWindow();
+    showAnalysisWindow(pilot_);
 }
 
 void MainWindow::currentInputs(WindowState& w) const {
@@ -133,28 +120,10 @@ void MainWindow::currentInputs(WindowState& w) const {
 }
 
 void MainWindow::openSensitivityWindow() {
-    if (!sensitivity_) {
+    if (!sensitivity_)
         sensitivity_ = new SensitivityWindow(
             app_, [this](WindowState& w) { currentInputs(w); }, this);
-        sensitivity_->setAttribute(Qt::WA_DeleteOnClose);
-        // Every keystroke in a field and every choice of the main window reaches the analysis:
-        // the widgets of its controls, whose values currentInputs reads.
-        for (Control* c : app_.w.all()) {
-            QWidget* widget = form_.find(c->name);
-            if (auto* e = qobject_cast<QLineEdit*>(widget))
-                connect(e, &QLineEdit::textChanged, sensitivity_.data(),
-                        &SensitivityWindow::scheduleUpdate);
-            else if (auto* b = qobject_cast<QComboBox*>(widget))
-                connect(b, &QComboBox::currentIndexChanged, sensitivity_.data(),
-                        &SensitivityWindow::scheduleUpdate);
-            else if (auto* b = qobject_cast<QAbstractButton*>(widget))
-                connect(b, &QAbstractButton::toggled, sensitivity_.data(),
-                        &SensitivityWindow::scheduleUpdate);
-        }
-    }
-    sensitivity_->show();
-    sensitivity_->raise();
-    sensitivity_->activateWindow();
+    showAnalysisWindow(sensitivity_);
 }
 
 } // namespace kretos::gui

@@ -10,6 +10,12 @@
 
 namespace kretos::gui {
 
+// A colour of the charts' one style (drawing/chart_style.h) for a widget: a table's cell, a
+// list's item.
+inline QColor chartColor(Rgb c) {
+    return QColor(c.r, c.g, c.b);
+}
+
 class ChartView : public QWidget {
 public:
     // The picture for a widget of width x height pixels.

@@ -30,6 +30,13 @@ std::optional<int> askExaggeration(QWidget* parent) {
 } // namespace
 
 void MainWindow::exportDxf() {
+    // The program's design as the state stands now; without its trajectory the stop's own
+    // message, before anything is asked.
+    const std::shared_ptr<const Design> design = currentDesign(app_);
+    if (!design->hasTrajectory()) {
+        app_.dialogs->message(noDesignMessage(design.get()));
+        return;
+    }
     const std::optional<int> k = askExaggeration_ ? askExaggeration_() : askExaggeration(this);
     if (!k) return;
     FileDialogRequest request;
@@ -43,7 +50,8 @@ void MainWindow::exportDxf() {
     const QString path = QString::fromStdString(*name);
 
     std::string bytes;
-    if (const std::optional<std::string> error = dxf::profileDxf(app_, *k, bytes)) {
+    if (const std::optional<std::string> error =
+            dxf::profileDxf(design.get(), app_.Przeszkody, app_.site, *k, bytes)) {
         app_.dialogs->message(*error);
         return;
     }

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTimer>
+#include <QWindow>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
@@ -35,6 +36,28 @@
 
 namespace kretos::gui {
 namespace {
+
+// Tells the main window when the program as a whole loses the activation to another program
+// (the application's state leaves "active"), which moving between its own windows never does.
+class ApplicationStateWatch : public QObject {
+public:
+    ApplicationStateWatch(QObject* parent, std::function<void()> away)
+        : QObject(parent), away_(std::move(away)) {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched == qApp && e->type() == QEvent::ApplicationStateChange &&
+            static_cast<QApplicationStateChangeEvent*>(e)->applicationState() !=
+                Qt::ApplicationActive)
+            away_();
+        return false;
+    }
+
+private:
+    std::function<void()> away_;
+};
 
 QFont windowFont() {
     QFont font(QStringLiteral("Arial"));
@@ -69,6 +92,7 @@ MainWindow::MainWindow(App& app, Dialogs* dialogs, QWidget* parent)
     watchFocus();
     takeWheelOnlyWithFocus(this);
     sync_->copyOut();
+    watchProgramActivation();
     // Nothing is unsaved at the start: what the window holds now is the new project.
     markStored(app_, "");
     showCaption();
@@ -285,11 +309,8 @@ void MainWindow::runEvent(std::function<void()> handler, bool byUser) {
     sync_->copyOut();
     showCaption();
     inEvent_ = false;
+    // The analysis windows follow what the handler changed (designChanged).
     updateDesign();
-    // The analysis window follows what the handler changed.
-    if (sensitivity_) sensitivity_->scheduleUpdate();
-    if (auto* site = findChild<SiteWindow*>(QString(), Qt::FindDirectChildrenOnly))
-        site->scheduleUpdate();
     if (!failed) return;
     errorPending_ = true;
     QMetaObject::invokeMethod(
@@ -310,11 +331,22 @@ void MainWindow::reportError(const QString& message) {
     if (errorBox_->showError(errorBoxText(message)) && abort_) abort_();
 }
 
+void MainWindow::watchProgramActivation() {
+    new ApplicationStateWatch(this, [this] { programAway_ = true; });
+    // Another window of the program taking the activation (an analysis window, a box, a
+    // dialog) means the program is back, but not through this window: coming back to this
+    // one from there is a move between the program's own windows.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focused) {
+        if (focused && focused != windowHandle()) programAway_ = false;
+    });
+}
+
 void MainWindow::modalClosed() {
-    // The window gets the activation back from the box or dialog that has just closed. Its
-    // handler runs now, in the middle of the handler that asked, as the program's own flow
-    // expects it (opening a project still ends on its first page), and not again when the
-    // window system delivers the activation a moment later.
+    // Closing one of the program's boxes or dialogs is no activation of the program: the page
+    // stays. Only the very first activation, when a box came before it, still sets the window
+    // up, now, in the middle of the handler that asked, and not again when the window system
+    // delivers the activation a moment later.
+    if (app_.firstActivationDone) return;
     activationHandled_.start();
     if (inEvent_)
         dispatch(app_, app_.w.Form1, ControlEvent::Activate);
@@ -323,24 +355,24 @@ void MainWindow::modalClosed() {
 }
 
 void MainWindow::errorBoxClosed() {
-    // The error box is the exception among the program's boxes: the page stays as the user's
-    // action left it. Were the pipe page selected again, a trajectory field that cannot be read
-    // could never be corrected, as every visit to its page raises the error anew. Only the
-    // activation the window gets back from the box is absorbed; the very first one still sets
-    // the window up.
-    if (!app_.firstActivationDone) {
-        modalClosed();
-        return;
-    }
-    activationHandled_.start();
+    // As after every box, the page stays as the user's action left it (were the pipe page
+    // selected again, a trajectory field that cannot be read could never be corrected, as every
+    // visit to its page raises the error anew); the very first activation still sets the window
+    // up.
+    modalClosed();
 }
 
 bool MainWindow::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate) {
+        // The window's activation handler is the program's: its first showing, and its coming
+        // back from another program. Moving here from one of the program's own windows (an
+        // analysis window, the report preview, a box that has closed) keeps the page.
         constexpr qint64 kActivationDelayMs = 2000;
+        const bool programActivated = !app_.firstActivationDone || programAway_;
+        programAway_ = false;
         if (activationHandled_.isValid() && activationHandled_.elapsed() < kActivationDelayMs)
             activationHandled_.invalidate();
-        else
+        else if (programActivated)
             runEvent([this] { dispatch(app_, app_.w.Form1, ControlEvent::Activate); }, false);
     }
     return QMainWindow::event(e);

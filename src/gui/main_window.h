@@ -7,8 +7,8 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
-#include <optional>
 #include <memory>
+#include <optional>
 
 #include "app/app.h"
 #include "form_builder.h"
@@ -22,11 +22,13 @@ class QFocusEvent;
 
 namespace kretos::gui {
 
+class AnalysisWindow;
 class ErrorBox;
 class FileDialogFolders;
 class PageControl;
 class PilotWindow;
 class SensitivityWindow;
+class SiteWindow;
 class VariantsWindow;
 class WidgetSync;
 
@@ -61,6 +63,9 @@ public:
     // "Generuj raport": the precondition, the report from the template of the program's
     // folder, then its preview; an error reaches the error box and no preview opens.
     void generateReport();
+    // "Analizy" -> "Profil terenu i przykrycie...": the site window, non-modal, one at a time.
+    void openSiteWindow();
+    SiteWindow* siteWindow() const;
     // "Analizy" -> "Analiza wrażliwości...": the analysis window, non-modal, one at a time.
     void openSensitivityWindow();
     SensitivityWindow* sensitivityWindow() const;
@@ -69,8 +74,9 @@ public:
     VariantsWindow* variantsWindow() const;
 
     // "Pliki" -> "Eksportuj profil do DXF...": the vertical exaggeration, the file's name (with
-    // the overwrite question), then the profile of the last recomputation written whole or not
-    // at all; a failure says why in a message box.
+    // the overwrite question), then the profile of the program's design written whole or not
+    // at all; a failure, or a design whose steps stopped before the trajectory, says why in a
+    // message box.
     void exportDxf();
     // What asks for the exaggeration (1, 2, 5 or 10; nullopt when cancelled); tests script it.
     void setExaggerationQuestion(std::function<std::optional<int>()> ask) {
@@ -91,6 +97,10 @@ public:
     // byUser is false for what the window runs by itself (a resize, the activation, a page
     // shown): what its handler writes into the project is no change of the user's.
     void runEvent(std::function<void()> handler, bool byUser = true);
+    // Recomputes the program's design from the state as it is and says so (designChanged): after
+    // every event, while a field is typed, and when an analysis window changes the project's
+    // data (the site's "Zastosuj", the pilot's data).
+    void updateDesign();
 
 signals:
     // The program's design (App::design) was recomputed: after every event, and while a field
@@ -104,6 +114,7 @@ protected:
 
 private:
     void buildMenu();
+    void showAnalysisWindow(AnalysisWindow* window);
     QMenu* buildReportMenu();
     QMenu* buildAnalysisMenu();
     // What the widgets hold now (texts, choices, checks) put into `w`.
@@ -124,8 +135,8 @@ private:
     void showCaption();
     void modalClosed();
     void errorBoxClosed();
-    // Recomputes the program's design from the state as it is and says so (designChanged).
-    void updateDesign();
+    // Follows the program's activation as a whole (programAway_).
+    void watchProgramActivation();
 
     App& app_;
     // Where the file dialogs start, shared by the window's and the preview's dialogs.
@@ -145,12 +156,16 @@ private:
     QPointer<SensitivityWindow> sensitivity_;
     QPointer<VariantsWindow> variants_;
     QPointer<PilotWindow> pilot_;
+    QPointer<SiteWindow> site_;
     std::unique_ptr<WidgetSync> sync_;
     bool inEvent_ = false;
     bool errorPending_ = false;       // an error box is due: the current action is abandoned
     bool closeSettled_ = false;       // "Zakończ program" has asked its question already
     QPointer<QWidget> lastFocus_;     // the widget that had the focus last
     QElapsedTimer activationHandled_; // since a closing box or dialog gave the activation back
+    // The program lost the activation to another program and none of its windows has had it
+    // since: the main window's next activation is the program's coming back.
+    bool programAway_ = false;
 };
 
 } // namespace kretos::gui

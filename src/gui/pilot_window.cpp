@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "chart_view.h"
+#include "drawing/chart_style.h"
 #include "input/number_format.h"
 #include "pilot/pilot_picture.h"
 #include "pilot/survey_text.h"
@@ -62,14 +63,10 @@ void setRow(QTableWidget* t, int row, const QStringList& cells, bool marked) {
 
 PilotWindow::PilotWindow(App& app, std::function<void(WindowState&)> inputs,
                          std::function<void()> edited, QWidget* parent)
-    : QWidget(parent, Qt::Window), app_(app), inputs_(std::move(inputs)),
+    : AnalysisWindow(app, std::move(inputs), "PilotWindow",
+                     QStringLiteral("Pilot: plan i kontrola"), parent),
       edited_(std::move(edited)) {
-    setObjectName(QStringLiteral("PilotWindow"));
-    setWindowTitle(QStringLiteral("Pilot: plan i kontrola"));
     resize(1100, 780);
-    timer_.setSingleShot(true);
-    timer_.setInterval(0);
-    connect(&timer_, &QTimer::timeout, this, &PilotWindow::recompute);
 
     auto* layout = new QVBoxLayout(this);
     tabs_ = new QTabWidget(this);
@@ -193,10 +190,6 @@ PilotWindow::PilotWindow(App& app, std::function<void(WindowState&)> inputs,
     recompute();
 }
 
-void PilotWindow::scheduleUpdate() {
-    timer_.start();
-}
-
 // The two fields as the project's values; a text that is no number, or out of range, is said
 // in the tab's line and leaves the project's value as it was.
 void PilotWindow::readSettings() {
@@ -228,7 +221,7 @@ void PilotWindow::changed() {
 }
 
 void PilotWindow::recompute() {
-    timer_.stop();
+    updateStarted();
     // A project opened meanwhile brings its own rod length and tolerance.
     const auto follow = [this](QLineEdit* e, double value) {
         if (e->hasFocus() || !e->property("error").toString().isEmpty()) return;
@@ -240,12 +233,9 @@ void PilotWindow::recompute() {
     };
     follow(rodLength_, app_.pilot.rodLength);
     follow(tolerance_, app_.pilot.tolerance);
-    // A copy of the window's state (the site and the obstacles included, which the picture
-    // shows) with what its widgets hold now.
-    App copy;
-    copy.copyStateFrom(app_);
-    if (inputs_) inputs_(copy.w);
-    result_ = computePilot(copy);
+    // The program's design with the project's pilot data, site and obstacles (the picture shows
+    // them).
+    result_ = computePilot(app_);
     fillPlan();
     fillCheck();
     picture_->update();
@@ -311,7 +301,7 @@ void PilotWindow::fillCheck() {
                 cellText(r.radius1, 1, fs), cellText(r.radius3, 1, fs)},
                r.fails());
         if (r.depthFlagged)
-            check_->item(static_cast<int>(i), 4)->setBackground(QColor(255, 240, 180));
+            check_->item(static_cast<int>(i), 4)->setBackground(chartColor(chart::kWarnedCell));
     }
     QString text;
     QString color = QStringLiteral("color: #c00000;");
@@ -363,24 +353,23 @@ bool PilotWindow::loadSurveyCsv() {
     request.filter = "Plik CSV|*.csv;*.txt";
     const std::optional<std::string> name = app_.dialogs->openFileName(request);
     if (!name) return false;
-    const platform::FileRead read = platform::readRegularFile(*name, kMaxSurveyFileBytes);
-    if (!read.opened) {
-        app_.dialogs->message("Błąd otwarcia pliku! " + platform::nativePath(*name));
+    std::string bytes;
+    if (std::string failed = readSurveyFileAt(*name, "", bytes); !failed.empty()) {
+        app_.dialogs->message(failed);
         return false;
     }
-    if (!read.complete) {
-        app_.dialogs->message("Nie można odczytać całego pliku " + platform::nativePath(*name) +
-                              " (błąd odczytu albo plik większy niż 4 MB).");
-        return false;
-    }
-    return takeSurvey(readSurveyJointsFile(read.bytes), platform::nativePath(*name));
+    return takeSurvey(readSurveyJointsFile(bytes), platform::nativePath(*name));
 }
 
 // Asks for the name (recomputed first, so the file holds what the window shows); nullopt when
-// cancelled.
+// cancelled, or, said in a message, when there is no design to follow.
 std::optional<std::string> PilotWindow::exportName(const char* title, const char* filter,
                                                    const char* extension, const char* name) {
     recompute();
+    if (!result_.geometryError.empty()) {
+        app_.dialogs->message(result_.geometryError);
+        return std::nullopt;
+    }
     return askExportName(*app_.dialogs, title, filter, extension,
                          std::string(name) + "." + extension);
 }

@@ -3,8 +3,7 @@
 // crew the design axis rod by rod; "Kontrola wykonania" takes the steering tool's survey and
 // checks the hole as drilled. Both follow the main window's inputs live, on a copy of the
 // state; the rod length, the tolerance and the survey are the project's (App::pilot).
-#include <QTimer>
-#include <QWidget>
+#include "analysis_window.h"
 #include <functional>
 #include <optional>
 #include <string>
@@ -22,7 +21,7 @@ namespace kretos::gui {
 
 class ChartView;
 
-class PilotWindow : public QWidget {
+class PilotWindow : public AnalysisWindow {
     Q_OBJECT
 public:
     // `inputs` puts what the main window's widgets hold into a copy of its state; `edited` is
@@ -31,8 +30,7 @@ public:
     PilotWindow(App& app, std::function<void(WindowState&)> inputs, std::function<void()> edited,
                 QWidget* parent = nullptr);
 
-    void scheduleUpdate();
-    void recompute();
+    void recompute() override;
     const PilotResult& result() const { return result_; }
     QTabWidget* tabs() const { return tabs_; }
 
@@ -55,11 +53,8 @@ private:
     std::optional<std::string> exportName(const char* title, const char* filter,
                                           const char* extension, const char* name);
 
-    App& app_;
-    std::function<void(WindowState&)> inputs_;
     std::function<void()> edited_;
     PilotResult result_;
-    QTimer timer_;
     QTabWidget* tabs_ = nullptr;
     QLineEdit* rodLength_ = nullptr;
     QLineEdit* tolerance_ = nullptr;

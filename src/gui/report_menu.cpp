@@ -40,7 +40,7 @@ void MainWindow::openPreview(std::shared_ptr<const PagedDocument> pages) {
     // One preview at a time: a new report replaces the one shown.
     if (preview_) preview_->close();
     Dialogs* dialogs = app_.dialogs == ownDialogs_.get() ? nullptr : app_.dialogs;
-    preview_ = new ReportPreview(std::move(pages), dialogs, proposedPdfPath(app_.g.PlikProjektu),
+    preview_ = new ReportPreview(std::move(pages), dialogs, proposedPdfPath(app_.document.file),
                                  this, folders_);
     preview_->show();
     preview_->raise();

@@ -9,6 +9,7 @@
 
 #include "about_panel.h"
 #include "form_builder.h"
+#include "report/report_sections.h"
 
 namespace kretos::gui {
 namespace {
@@ -63,10 +64,10 @@ void buildReportPanel(FormBuilder& b, QWidget* clientArea) {
     const Geometry& sg = w.GB_SkladoweRaportu.geometry;
     QGroupBox* sections =
         b.group(panel, w.GB_SkladoweRaportu, sg.left, sg.top, sg.width, sg.height);
-    for (Control* c : {&w.CB_DaneOprac, &w.CB_SilaInst, &w.CB_SilaInst_MO, &w.CB_ProfilSily,
-                       &w.CB_AnalizaWrazliwosci, &w.CB_PorownanieWariantow, &w.CB_PlanPilota,
-                       &w.CB_KontrolaPilota})
-        placeInGroup(b.check(sections, *c, 0, 0), sections, *c);
+    for (const ReportSectionKind& s : reportSections()) {
+        Control& c = w.*s.checkBox;
+        placeInGroup(b.check(sections, c, 0, 0), sections, c);
+    }
 
     for (Control* c : {&w.B_ZatwierdzSkladRap, &w.B_GenerRaport}) {
         const Geometry& g = c->geometry;

@@ -76,13 +76,9 @@ Canvas exportedCharts(const SensitivityResult& result, const FormatSettings& fmt
 
 SensitivityWindow::SensitivityWindow(App& app, std::function<void(WindowState&)> inputs,
                                      QWidget* parent)
-    : QWidget(parent, Qt::Window), app_(app), inputs_(std::move(inputs)) {
-    setObjectName(QStringLiteral("SensitivityWindow"));
-    setWindowTitle(QStringLiteral("Analiza wrażliwości siły instalacyjnej"));
+    : AnalysisWindow(app, std::move(inputs), "SensitivityWindow",
+                     QStringLiteral("Analiza wrażliwości siły instalacyjnej"), parent) {
     resize(1100, 820);
-    timer_.setSingleShot(true);
-    timer_.setInterval(0);
-    connect(&timer_, &QTimer::timeout, this, &SensitivityWindow::recompute);
 
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
@@ -271,12 +267,8 @@ bool SensitivityWindow::readRanges(SensitivitySettings& settings) {
     return true;
 }
 
-void SensitivityWindow::scheduleUpdate() {
-    timer_.start();
-}
-
 void SensitivityWindow::recompute() {
-    timer_.stop();
+    updateStarted();
     SensitivitySettings settings = app_.sensitivity;
     settings.otherBallast = other_->isChecked();
     status_->setStyleSheet(QStringLiteral("color: #a00000;"));
@@ -286,8 +278,7 @@ void SensitivityWindow::recompute() {
 
     // A copy of the window's state with what its widgets hold now.
     App copy;
-    copy.copyStateFrom(app_);
-    if (inputs_) inputs_(copy.w);
+    copyState(copy);
     result_ = computeSensitivity(copy, settings);
 
     if (!result_.error.empty()) {

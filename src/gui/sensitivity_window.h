@@ -3,8 +3,7 @@
 // force and the verdicts move with two of the uncertain site parameters. It recomputes on every
 // change of the main window's inputs or of its ranges, on a copy of the state; the main window
 // and the program-wide values stay as they are.
-#include <QTimer>
-#include <QWidget>
+#include "analysis_window.h"
 #include <functional>
 #include <optional>
 #include <string>
@@ -24,7 +23,7 @@ namespace kretos::gui {
 
 class ChartView;
 
-class SensitivityWindow : public QWidget {
+class SensitivityWindow : public AnalysisWindow {
     Q_OBJECT
 public:
     // `inputs` puts what the main window's widgets hold (texts, choices) into a copy of its
@@ -32,10 +31,7 @@ public:
     SensitivityWindow(App& app, std::function<void(WindowState&)> inputs,
                       QWidget* parent = nullptr);
 
-    // Recomputes once the events of the moment are done (typing several keys costs one run).
-    void scheduleUpdate();
-    // Recomputes now.
-    void recompute();
+    void recompute() override;
     const SensitivityResult& result() const { return result_; }
     // The table of the window's ballast (0) or of the other one (1); nullptr when not shown.
     QTableWidget* table(int index) const;
@@ -66,10 +62,7 @@ private:
     void fillTable(size_t index);
     bool eventFilter(QObject* watched, QEvent* e) override;
 
-    App& app_;
-    std::function<void(WindowState&)> inputs_;
     SensitivityResult result_;
-    QTimer timer_;
     RangeRow rows_{}, columns_{};
     QCheckBox* other_ = nullptr;
     QLabel* status_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QColor>
 #include <QComboBox>
 #include <QFormLayout>
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
@@ -23,12 +25,13 @@
 #include <cmath>
 
 #include "canvas_painter.h"
+#include "chart_view.h"
+#include "drawing/chart_style.h"
 #include "input/number_format.h"
 #include "platform/platform.h"
 #include "site/site_block.h"
 #include "site/site_picture.h"
 #include "site/survey_text.h"
-#include "trajectory/trajectory.h"
 
 namespace kretos::gui {
 
@@ -44,33 +47,56 @@ constexpr int kExaggerations[] = {1, 2, 5, 10};
 
 } // namespace
 
-// The picture at its own size; a click or a drag moves the probe.
+// The picture at its own size, of which the scroll area shows a part: only that part is ever
+// painted (the display list replayed with a translation into an image of the viewport's size,
+// kept while the view stays where it is), and the probe is drawn over it, so moving the probe
+// repaints the probe's two lines and never the picture. A click or a drag moves the probe.
 class SitePictureView : public QWidget {
 public:
     explicit SitePictureView(QWidget* parent) : QWidget(parent) {
         setObjectName(QStringLiteral("Image_Teren"));
         setMouseTracking(false);
+        setAttribute(Qt::WA_OpaquePaintEvent);
     }
     void setPicture(SitePicture picture) {
         picture_ = std::move(picture);
         setFixedSize(picture_.canvas.width, picture_.canvas.height);
         cache_ = QImage();
+        probeOverlay_ = probe_ ? siteProbeOverlay(picture_, *probe_) : Canvas{};
         update();
+    }
+    void setProbe(std::optional<double> station) {
+        const QRect before = probeRect();
+        probe_ = station;
+        probeOverlay_ = probe_ ? siteProbeOverlay(picture_, *probe_) : Canvas{};
+        update(before);
+        update(probeRect());
     }
     const SitePicture& picture() const { return picture_; }
     std::function<void(double)> probed;
 
 protected:
-    void paintEvent(QPaintEvent*) override {
-        if (cache_.isNull()) {
-            cache_ = QImage(picture_.canvas.width, picture_.canvas.height, QImage::Format_RGB32);
+    void paintEvent(QPaintEvent* e) override {
+        const QRect wanted = e->rect() & rect();
+        if (cache_.isNull() || !cached_.contains(wanted)) {
+            // What the scroll area shows now (and at least what is asked for).
+            cached_ = (visibleRegion().boundingRect() | wanted) & rect();
+            const qreal ratio = devicePixelRatioF();
+            cache_ = QImage(cached_.size() * ratio, QImage::Format_RGB32);
+            cache_.setDevicePixelRatio(ratio);
             cache_.fill(Qt::white);
             QPainter p(&cache_);
-            p.setRenderHint(QPainter::Antialiasing);
-            render::paintCanvas(p, picture_.canvas);
+            render::paintCanvas(p, picture_.canvas, -QPointF(cached_.topLeft()));
         }
-        QPainter(this).drawImage(0, 0, cache_);
+        QPainter p(this);
+        p.drawImage(
+            wanted.topLeft(), cache_,
+            QRectF(QPointF(wanted.topLeft() - cached_.topLeft()) * cache_.devicePixelRatio(),
+                   QSizeF(wanted.size()) * cache_.devicePixelRatio()));
+        p.setClipRect(wanted);
+        render::paintCanvas(p, probeOverlay_);
     }
+    void resizeEvent(QResizeEvent*) override { cache_ = QImage(); }
     void mousePressEvent(QMouseEvent* e) override { probe(e); }
     void mouseMoveEvent(QMouseEvent* e) override { probe(e); }
 
@@ -79,19 +105,26 @@ private:
         if (probed && (e->buttons() & Qt::LeftButton))
             probed(picture_.stationAt(static_cast<int>(e->position().x())));
     }
+    // Where the probe's dashed line of two pixels' width lies, in the widget.
+    QRect probeRect() const {
+        if (!probe_ || picture_.sx <= 0) return {};
+        const int x = static_cast<int>(std::lround(picture_.x0 + *probe_ * picture_.sx));
+        return QRect(x - 2, 0, 5, height());
+    }
     SitePicture picture_;
-    QImage cache_;
+    std::optional<double> probe_;
+    Canvas probeOverlay_;
+    QImage cache_; // the part `cached_` of the picture, as last painted
+    QRect cached_;
 };
 
 SiteWindow::SiteWindow(App& app, std::function<void(WindowState&)> inputs,
                        std::function<void()> changed, QWidget* parent)
-    : QWidget(parent, Qt::Window), app_(app), inputs_(std::move(inputs)),
+    : AnalysisWindow(app, std::move(inputs), "FormTeren",
+                     QStringLiteral("Profil terenu i przykrycie"), parent),
       changed_(std::move(changed)) {
-    setObjectName(QStringLiteral("FormTeren"));
-    setWindowTitle(QStringLiteral("Profil terenu i przykrycie"));
-    timer_.setSingleShot(true);
-    timer_.setInterval(0);
-    connect(&timer_, &QTimer::timeout, this, &SiteWindow::recompute);
+    // The draft is the project's unsaved change while this window is open.
+    app_.draft = this;
 
     auto* root = new QHBoxLayout(this);
     auto* splitter = new QSplitter(Qt::Horizontal, this);
@@ -253,8 +286,39 @@ SiteWindow::SiteWindow(App& app, std::function<void(WindowState&)> inputs,
     recompute();
 }
 
+SiteWindow::~SiteWindow() {
+    if (app_.draft == this) app_.draft = nullptr;
+}
+
+void SiteWindow::closeEvent(QCloseEvent* e) {
+    // The draft is never lost without a question: apply it, let it go, or stay.
+    if (dirty_) {
+        switch (app_.dialogs->askYesNoCancel("Zastosować zmiany danych terenu w projekcie?",
+                                             "Profil terenu i przykrycie")) {
+        case Answer::Yes:
+            if (!apply()) return e->ignore();
+            break;
+        case Answer::No:
+            revert();
+            break;
+        case Answer::Cancel:
+            return e->ignore();
+        }
+    }
+    AnalysisWindow::closeEvent(e);
+}
+
 const Canvas& SiteWindow::picture() const {
     return view_->picture().canvas;
+}
+
+double SiteWindow::paintedScale() const {
+    // The inverse of pictureScale(): the screen's metres per metre of the ground.
+    return logicalDpiX() / 0.0254 / view_->picture().sx;
+}
+
+QWidget* SiteWindow::pictureView() const {
+    return view_;
 }
 
 std::string SiteWindow::num(double v, int decimals) const {
@@ -272,13 +336,12 @@ QString SiteWindow::cellText(double v) const {
     return qs(s);
 }
 
-void SiteWindow::scheduleUpdate() {
-    timer_.start();
-}
-
 void SiteWindow::edited() {
     if (filling_) return;
+    const bool first = !dirty_;
     dirty_ = true;
+    // The title shows the draft as an unsaved change from its first edit.
+    if (first && changed_) changed_();
     scheduleUpdate();
 }
 
@@ -319,7 +382,10 @@ std::optional<SiteProfile> SiteWindow::draft(std::string* error, std::string* no
         const std::string s = e->text().trimmed().toStdString();
         if (s.empty() || !err.empty()) return;
         out = readDecimal(s);
-        if (!out) err = std::string(caption) + ": „" + s + "” nie jest liczbą skończoną.";
+        if (!out)
+            err = std::string(caption) + ": „" + s + "” nie jest liczbą skończoną.";
+        else
+            err = elevationRangeError(*out, caption);
     };
     optional(entry_, "Rzędna terenu w punkcie F", site.entryElevation);
     optional(water_, "Zwierciadło wody", site.waterLevel);
@@ -328,11 +394,12 @@ std::optional<SiteProfile> SiteWindow::draft(std::string* error, std::string* no
         const std::string x = text(survey_, r, 0), z = text(survey_, r, 1);
         if (x.empty() && z.empty()) continue; // a row just added
         const auto vx = readDecimal(x), vz = readDecimal(z);
+        const std::string row = "Pomiar terenu, wiersz " + std::to_string(r + 1);
         if (!vx || !vz)
-            err = "Pomiar terenu, wiersz " + std::to_string(r + 1) + ": „" + (vx ? z : x) +
-                  "” nie jest liczbą skończoną.";
-        else
-            site.survey.push_back({*vx, *vz}), rowOf.push_back(r + 1);
+            err = row + ": „" + (vx ? z : x) + "” nie jest liczbą skończoną.";
+        else if (err = stationRangeError(*vx, row + ", odległość od F"); err.empty())
+            err = elevationRangeError(*vz, row + ", rzędna terenu");
+        if (err.empty()) site.survey.push_back({*vx, *vz}), rowOf.push_back(r + 1);
     }
     if (err.empty()) {
         const SurveyCheck check = checkSurvey(site.survey, axis_.A.x);
@@ -362,9 +429,9 @@ std::optional<SiteProfile> SiteWindow::draft(std::string* error, std::string* no
         for (int r = 0; r < survey_->rowCount(); ++r)
             for (int c = 0; c < 2; ++c)
                 if (QTableWidgetItem* item = survey_->item(r, c))
-                    item->setBackground(outside[static_cast<std::size_t>(r + 1)]
-                                            ? QColor(255, 225, 150)
-                                            : QColor(Qt::white));
+                    item->setBackground(chartColor(outside[static_cast<std::size_t>(r + 1)]
+                                                       ? chart::kOutsideCell
+                                                       : chart::kPaper));
         filling_ = false;
     }
     for (int r = 0; r < required_->rowCount() && err.empty(); ++r) {
@@ -372,16 +439,22 @@ std::optional<SiteProfile> SiteWindow::draft(std::string* error, std::string* no
                           h = text(required_, r, 2);
         if (a.empty() && b.empty() && h.empty()) continue;
         const auto va = readDecimal(a), vb = readDecimal(b), vh = readDecimal(h);
-        const std::string row = "Wymagane przykrycie, wiersz " + std::to_string(r + 1) + ": ";
-        if (!va || !vb || !vh)
-            err = row + "„" + (!va ? a : !vb ? b : h) + "” nie jest liczbą skończoną.";
-        else if (!(*va < *vb))
-            err = row + "początek odcinka musi leżeć przed jego końcem.";
-        else if (!(*vh > 0))
-            err = row + "przykrycie musi być dodatnie.";
-        else
-            site.required.push_back({*va, *vb, *vh, text(required_, r, 3)});
+        const std::string row = "Wymagane przykrycie, wiersz " + std::to_string(r + 1);
+        if (!va || !vb || !vh) {
+            err = row + ": „" + (!va ? a : !vb ? b : h) + "” nie jest liczbą skończoną.";
+            break;
+        }
+        // The project file holds a description in one line: a line break pasted into the cell
+        // is refused here rather than changed on saving.
+        if (text(required_, r, 3).find_first_of("\r\n") != std::string::npos) {
+            err = row + ": opis nie może zawierać podziału wiersza.";
+            break;
+        }
+        const CoverRequirement q{*va, *vb, *vh, text(required_, r, 3)};
+        err = requirementError(q, row);
+        if (err.empty()) site.required.push_back(q);
     }
+    if (err.empty()) err = requirementsError(site.required);
     if (error) *error = err;
     if (note) *note = nt;
     if (!err.empty()) return std::nullopt;
@@ -389,45 +462,39 @@ std::optional<SiteProfile> SiteWindow::draft(std::string* error, std::string* no
 }
 
 void SiteWindow::recompute() {
-    timer_.stop();
+    updateStarted();
     // A project opened (or data applied elsewhere) under an untouched draft: show it.
     if (!dirty_ && !(app_.site == loaded_)) load(app_.site);
 
-    // The geometry of what the main window's fields hold now, on a copy of the state.
-    App copy;
-    copy.fmt = app_.fmt;
-    copy.w = app_.w;
-    copy.g = app_.g;
-    if (inputs_) inputs_(copy.w);
-    double outer = NAN;
-    std::string geometryError;
-    try {
-        computeGeometry(copy);
-        outer = copy.num(copy.w.LE_Dz) / 1000.0;
-    } catch (const std::exception& e) {
-        geometryError = e.what();
-    }
+    // The program's design: the main window's inputs as its steps take them.
+    const std::shared_ptr<const Design> design = currentDesign(app_);
+    const double outer = design->outerDiameter();
+    const std::string geometryError =
+        design->hasTrajectory() ? std::string() : noDesignMessage(design.get());
 
     std::string error, note;
-    axis_ = designAxis(copy.g, 0.0);
+    axis_ = design->axisAt(0.0);
     std::optional<SiteProfile> d = draft(&error, &note);
     shown_ = d ? *d : app_.site;
-    axis_ = designAxis(copy.g, entryElevationOf(shown_));
+    axis_ = design->axisAt(entryElevationOf(shown_));
     report_ = geometryError.empty() ? coverCheck(axis_, shown_, outer) : CoverReport{};
-    if (!geometryError.empty() && error.empty())
-        error = "Dane trajektorii w oknie głównym nie dają się odczytać: " + geometryError;
+    if (!geometryError.empty() && error.empty()) error = geometryError;
     applyButton_->setEnabled(dirty_);
 
     const SitePictureScale scale = pictureScale();
     outer_ = report_.valid ? outer : 0.0;
-    view_->setPicture(
-        siteProfilePicture(axis_, report_, shown_, app_.Przeszkody, outer_, scale, probeStation_));
+    view_->setPicture(siteProfilePicture(axis_, report_, shown_, app_.Przeszkody, outer_, scale));
+    if (view_->picture().reduced && report_.valid)
+        note += (note.empty() ? "" : "\n") + std::string("Rysunek w skali ") +
+                scale_->currentText().toStdString() + " byłby za duży; pokazano go w skali 1:" +
+                std::to_string(static_cast<long>(std::lround(paintedScale()))) + ".";
 
     filling_ = true;
     const double L = report_.valid ? axis_.A.x : 0.0;
     slider_->setRange(0, static_cast<int>(std::floor(L * 100)));
     slider_->setValue(static_cast<int>(std::lround(std::clamp(probeStation_, 0.0, L) * 100)));
     filling_ = false;
+    view_->setProbe(probeStation_);
     updateProbeLabel();
     showResults(shown_, error, note);
 }
@@ -437,6 +504,7 @@ SitePictureScale SiteWindow::pictureScale() const {
     // To scale on the screen: the scale's metres in the screen's logical inches.
     scale.pixelsPerMetre = logicalDpiX() / 0.0254 / kScales[std::max(0, scale_->currentIndex())];
     scale.exaggeration = kExaggerations[std::max(0, exaggeration_->currentIndex())];
+    scale.decimalSeparator = app_.fmt.decimalSeparator;
     return scale;
 }
 
@@ -446,9 +514,8 @@ void SiteWindow::setProbe(double station) {
     filling_ = true;
     slider_->setValue(static_cast<int>(std::lround(probeStation_ * 100)));
     filling_ = false;
-    const SitePictureScale scale = pictureScale();
-    view_->setPicture(
-        siteProfilePicture(axis_, report_, shown_, app_.Przeszkody, outer_, scale, probeStation_));
+    // Over the picture, which stays as it is.
+    view_->setProbe(probeStation_);
     updateProbeLabel();
 }
 
@@ -462,8 +529,8 @@ void SiteWindow::updateProbeLabel() {
     const double groundZ = groundElevationAt(report_.ground, x);
     const std::string unit = shown_.entryElevation ? " m n.p.m." : " m";
     probe_->setText(qs("Sonda: " + num(x, 2) + " m od F;  oś: " + num(axisZ, 2) + unit +
-                       ";  teren: " + num(groundZ, 2) + unit +
-                       ";  przykrycie: " + num(groundZ - axisZ - outer_ / 2, 3) + " m"));
+                       ";  teren: " + num(groundZ, 2) + unit + ";  przykrycie: " +
+                       num(coverAt(axis_, report_.ground, outer_, x), 3) + " m"));
 }
 
 void SiteWindow::showResults(const SiteProfile& site, const std::string& error,
@@ -528,17 +595,18 @@ bool SiteWindow::apply() {
     }
     std::stable_sort(d->survey.begin(), d->survey.end(),
                      [](const SurveyPoint& a, const SurveyPoint& b) { return a.x < b.x; });
-    const bool changed = !(app_.site == *d);
     app_.site = *d;
     load(app_.site);
-    // The hook through which the project learns it has unsaved changes.
-    if (changed && changed_) changed_();
+    // The hook through which the project learns it has unsaved changes (or that the draft is
+    // gone).
+    if (changed_) changed_();
     recompute();
     return true;
 }
 
 void SiteWindow::revert() {
     load(app_.site);
+    if (changed_) changed_();
     recompute();
 }
 
@@ -574,18 +642,12 @@ bool SiteWindow::pasteRows(const std::string& text) {
 
 bool SiteWindow::loadCsv(const std::string& path) {
     // Regular files only: a pipe or a device could keep the window waiting for ever.
-    const platform::FileRead file = platform::readRegularFile(path, kMaxSurveyFileBytes);
-    if (!file.opened) {
-        app_.dialogs->message("Błąd otwarcia pliku! " + path);
+    std::string bytes;
+    if (std::string failed = readSurveyFileAt(path, "", bytes); !failed.empty()) {
+        app_.dialogs->message(failed);
         return false;
     }
-    if (!file.complete) {
-        app_.dialogs->message("Plik " + path + " jest za duży na pomiar terenu (najwyżej " +
-                              std::to_string(kMaxSurveyPoints) +
-                              " punktów) albo nie można go odczytać w całości.");
-        return false;
-    }
-    const SurveyRead read = readSurveyFile(file.bytes);
+    const SurveyRead read = readSurveyFile(bytes);
     if (!read.ok()) {
         app_.dialogs->message("Nie wczytano pliku " + path + ": " + read.error);
         return false;

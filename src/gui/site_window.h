@@ -6,9 +6,11 @@
 //
 // The tables are a draft: the project takes them only on "Zastosuj", and only when every cell
 // reads; a bad cell, two points at one station or too many points are said in red and change
-// nothing. "Przywróć" puts the project's data back into the tables.
-#include <QTimer>
-#include <QWidget>
+// nothing. "Przywróć" puts the project's data back into the tables. A draft not yet applied is
+// an unsaved change of the project (ProjectDraft): the title shows "*", the question before the
+// project is set aside covers it, opening another project drops it, and closing this window
+// asks whether to apply it.
+#include "analysis_window.h"
 #include <functional>
 #include <optional>
 #include <string>
@@ -30,23 +32,26 @@ namespace kretos::gui {
 
 class SitePictureView;
 
-class SiteWindow : public QWidget {
+class SiteWindow : public AnalysisWindow, public ProjectDraft {
     Q_OBJECT
 public:
     // `inputs` puts what the main window's widgets hold into a copy of its state; `changed` is
-    // called when the project's site data changes (the project then has unsaved changes).
+    // called when the project's site data or the draft changes (the title then shows it).
     SiteWindow(App& app, std::function<void(WindowState&)> inputs, std::function<void()> changed,
                QWidget* parent = nullptr);
+    ~SiteWindow() override;
 
-    // Recomputes once the events of the moment are done; reloads the tables when the project's
-    // data changed under an untouched draft (a project opened).
-    void scheduleUpdate();
-    void recompute();
+    // Reloads the tables when the project's data changed under an untouched draft (a project
+    // opened), then the picture and the check.
+    void recompute() override;
 
     // "Zastosuj": the draft into the project; false (and a message) when it does not read.
-    bool apply();
+    bool apply() override;
     // "Przywróć": the project's data back into the tables.
     void revert();
+    // The draft as a change of the project not yet taken in.
+    bool pending() const override { return dirty_; }
+    void drop() override { revert(); }
     // "Wklej" with the given text (the clipboard's for the button); false when refused.
     bool pasteRows(const std::string& text);
     // "Wczytaj CSV..." of the given file (the dialog's for the button).
@@ -57,11 +62,18 @@ public:
     std::optional<SiteProfile> draft(std::string* error = nullptr, std::string* note = nullptr);
     const CoverReport& report() const { return report_; }
     const Canvas& picture() const;
+    // The horizontal scale the picture is drawn at, as n of 1 : n on this screen.
+    double paintedScale() const;
+    // The picture's widget inside its scroll area.
+    QWidget* pictureView() const;
     QLabel* statusLabel() const { return status_; }
     QLabel* resultsLabel() const { return results_; }
     QLabel* probeLabel() const { return probe_; }
     QTableWidget* surveyTable() const { return survey_; }
     QTableWidget* requiredTable() const { return required_; }
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     void load(const SiteProfile& site);
@@ -75,10 +87,7 @@ private:
     std::string num(double v, int decimals) const;
     std::string stretch(double from, double to) const;
 
-    App& app_;
-    std::function<void(WindowState&)> inputs_;
     std::function<void()> changed_;
-    QTimer timer_;
     QLineEdit* entry_ = nullptr;
     QLineEdit* water_ = nullptr;
     QTableWidget* survey_ = nullptr;

@@ -17,6 +17,7 @@
 
 #include "canvas_painter.h"
 #include "chart_view.h"
+#include "drawing/chart_style.h"
 #include "save_file.h"
 #include "variants/variant_pictures.h"
 #include "variants/variant_set.h"
@@ -31,19 +32,14 @@ QString qs(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-QColor qColor(Rgb c) {
-    return QColor(c.r, c.g, c.b);
-}
-
 } // namespace
 
 VariantsWindow::VariantsWindow(App& app, std::function<void(std::function<void()>)> run,
                                std::function<void(WindowState&)> inputs,
                                std::function<void()> listChanged, QWidget* parent)
-    : QWidget(parent, Qt::Window), app_(app), run_(std::move(run)), inputs_(std::move(inputs)),
-      listChanged_(std::move(listChanged)) {
-    setObjectName(QStringLiteral("VariantsWindow"));
-    setWindowTitle(QStringLiteral("Porównanie wariantów"));
+    : AnalysisWindow(app, std::move(inputs), "VariantsWindow",
+                     QStringLiteral("Porównanie wariantów"), parent, Follow::Nothing),
+      run_(std::move(run)), listChanged_(std::move(listChanged)) {
     resize(1200, 860);
 
     auto* layout = new QVBoxLayout(this);
@@ -154,6 +150,7 @@ VariantsWindow::VariantsWindow(App& app, std::function<void(std::function<void()
 }
 
 void VariantsWindow::recompute() {
+    updateStarted();
     comparison_ = compareVariants(app_.variants.variants, app_.fmt);
     fillList();
     fillTable();
@@ -170,7 +167,7 @@ void VariantsWindow::fillList() {
     for (size_t i = 0; i < variants.size(); ++i) {
         auto* item = new QListWidgetItem(qs(variants[i].name), list_);
         item->setFlags(item->flags() | Qt::ItemIsEditable);
-        item->setForeground(qColor(variantColor(i)));
+        item->setForeground(chartColor(variantColor(i)));
         item->setToolTip(variants[i].file.empty()
                              ? QStringLiteral("Dane z okna programu")
                              : QStringLiteral("Projekt: ") + qs(variants[i].file));
@@ -181,7 +178,9 @@ void VariantsWindow::fillList() {
 
 void VariantsWindow::fillTable() {
     const size_t n = comparison_.variants.size();
+    // clear() leaves the spans of the last filling's group headings, which would hide values.
     table_->clear();
+    table_->clearSpans();
     table_->setColumnCount(static_cast<int>(n) + 1);
     QStringList headers{QStringLiteral("Wielkość")};
     for (const Variant& v : comparison_.variants)
@@ -189,7 +188,7 @@ void VariantsWindow::fillTable() {
     table_->setHorizontalHeaderLabels(headers);
     for (size_t i = 0; i < n; ++i)
         if (QTableWidgetItem* h = table_->horizontalHeaderItem(static_cast<int>(i) + 1))
-            h->setForeground(qColor(variantColor(i)));
+            h->setForeground(chartColor(variantColor(i)));
 
     int rows = 0;
     std::string group;
@@ -208,7 +207,7 @@ void VariantsWindow::fillTable() {
             group = row.group;
             auto* heading = new QTableWidgetItem(qs(group));
             heading->setFont(bold);
-            heading->setBackground(QColor(225, 230, 240));
+            heading->setBackground(chartColor(chart::kGroupFill));
             table_->setItem(r, 0, heading);
             table_->setSpan(r, 0, 1, static_cast<int>(n) + 1);
             ++r;
@@ -222,7 +221,7 @@ void VariantsWindow::fillTable() {
                                   : QStringLiteral("Wartości jednakowe we wszystkich wariantach.");
         if (!betterRule(row).empty()) tip += QStringLiteral("\n") + qs(betterRule(row));
         name->setToolTip(tip);
-        if (row.differs) name->setForeground(QColor(180, 90, 0));
+        if (row.differs) name->setForeground(chartColor(chart::kDiffersInk));
         table_->setItem(r, 0, name);
         for (size_t i = 0; i < n; ++i) {
             const VariantOutcome& o = comparison_.outcomes[i];
@@ -231,15 +230,16 @@ void VariantsWindow::fillTable() {
                                    Qt::AlignVCenter);
             if (row.best == static_cast<int>(i)) {
                 item->setFont(bold);
-                item->setBackground(QColor(200, 235, 200));
+                item->setBackground(chartColor(chart::kBestCell));
                 item->setToolTip(QStringLiteral("Wartość najkorzystniejsza. ") +
                                  qs(betterRule(row)));
             } else if (row.key == "stan_trajektorii" || row.key == "stan_naprezen") {
                 const bool passes = row.key == "stan_trajektorii" ? o.verdicts.trajectoryPasses
                                                                   : o.verdicts.stressesPass;
-                item->setBackground(o.stopped || o.verdicts.impossible ? QColor(225, 225, 225)
-                                    : passes                           ? QColor(215, 240, 215)
-                                                                       : QColor(245, 205, 205));
+                item->setBackground(chartColor(o.stopped || o.verdicts.impossible
+                                                   ? chart::kNoVerdictCell
+                                               : passes ? chart::kPassCell
+                                                        : chart::kFailCell));
                 item->setToolTip(qs(row.texts[i]));
             } else if (o.stopped && row.numeric) {
                 item->setToolTip(QStringLiteral("Obliczenia przerwane: ") + qs(*o.stopped));
@@ -285,8 +285,7 @@ void VariantsWindow::updateButtons() {
 void VariantsWindow::addCurrent() {
     // A copy of the window's state with what its widgets hold now.
     App copy;
-    copy.copyStateFrom(app_);
-    if (inputs_) inputs_(copy.w);
+    copyState(copy);
     app_.variants.variants.push_back(variantFromWindow(copy, app_.variants.nextDefaultName()));
     recompute();
     selectRow(list_->count() - 1);
@@ -349,7 +348,10 @@ void VariantsWindow::restoreSelected() {
     const int row = list_->currentRow();
     if (row < 0 || row >= static_cast<int>(app_.variants.variants.size())) return;
     const Variant variant = app_.variants.variants[row];
-    run_([this, variant] { restoreVariant(app_, variant); });
+    // As "Otwórz projekt": the question about unsaved changes first, the program's folder made
+    // current again after a save.
+    const std::string programDir = this->programDir().toStdString();
+    run_([this, variant, programDir] { restoreVariant(app_, variant, programDir); });
 }
 
 bool VariantsWindow::exportCsv() {

@@ -4,7 +4,7 @@
 // inputs and the results, the most favourable values marked, and the bore axes drawn over each
 // other. Every variant is computed afresh on its own copy of the state; Form1 and the projects
 // are never changed, except by "Przywróć do okna", which loads a variant as "Otwórz projekt".
-#include <QWidget>
+#include "analysis_window.h"
 #include <functional>
 #include <optional>
 #include <string>
@@ -21,7 +21,7 @@ namespace kretos::gui {
 
 class ChartView;
 
-class VariantsWindow : public QWidget {
+class VariantsWindow : public AnalysisWindow {
     Q_OBJECT
 public:
     // `run` runs a handler as one event of the main window (state copied back to the widgets);
@@ -58,7 +58,7 @@ public:
     int tableColumn(int index) const { return index + 1; }
     int tableRow(const std::string& key) const;
     // Recomputes every variant and refills the list, the table and the picture.
-    void recompute();
+    void recompute() override;
 
 private:
     void selectRow(int index);
@@ -67,9 +67,7 @@ private:
     void itemRenamed(QListWidgetItem* item);
     void updateButtons();
 
-    App& app_;
     std::function<void(std::function<void()>)> run_;
-    std::function<void(WindowState&)> inputs_;
     std::function<void()> listChanged_;
     Comparison comparison_;
     QListWidget* list_ = nullptr;

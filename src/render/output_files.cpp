@@ -61,11 +61,7 @@ FileError writeFile(const QString& path, const QByteArray& bytes) {
 }
 
 QString cannotSave(const QString& path, const FileError& error) {
-    QString message =
-        QStringLiteral("Nie można zapisać pliku \"%1\"").arg(QDir::toNativeSeparators(path));
-    const std::string reason = error.reason();
-    if (!reason.empty()) message += QStringLiteral(": ") + QString::fromStdString(reason);
-    return message + u'.';
+    return QString::fromStdString(platform::cannotSave(local(path), error));
 }
 
 FileError refusalToReplace(const QString& path) {

@@ -168,11 +168,16 @@ TEST_F(BatchCompare, AnUnreadableProjectStopsEverythingAndWritesNothing) {
         if (json) args += {"--format", "json"};
         const BatchRun r = run(args);
         EXPECT_EQ(r.code, 2);
-        EXPECT_EQ(r.err, "Błąd otwarcia pliku! " + missing + "\n");
+        // The first line as it always was, then the file and the system's reason.
+        EXPECT_TRUE(r.err.startsWith("Błąd otwarcia pliku! " + missing +
+                                     "\nNie można otworzyć pliku \"" + missing + "\": "))
+            << r.err.toStdString();
         EXPECT_FALSE(QFile::exists(pdf));
         if (json)
-            EXPECT_EQ(QJsonDocument::fromJson(r.out).object()["przyczyna_zakonczenia"].toString(),
-                      "Błąd otwarcia pliku! " + missing);
+            EXPECT_TRUE(QJsonDocument::fromJson(r.out)
+                            .object()["przyczyna_zakonczenia"]
+                            .toString()
+                            .startsWith("Błąd otwarcia pliku! " + missing + "\nNie można"));
         else
             EXPECT_TRUE(r.out.isEmpty());
     }

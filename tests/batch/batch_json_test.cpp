@@ -125,7 +125,8 @@ TEST_F(BatchJson, ErrorCasesCarryTheExitCodeAndItsReason) {
     BatchRun r = run({"--format", "json", missing});
     EXPECT_EQ(r.code, 2);
     QJsonObject o = parsed(r);
-    EXPECT_EQ(o["przyczyna_zakonczenia"].toString(), "Błąd otwarcia pliku! " + missing);
+    EXPECT_TRUE(o["przyczyna_zakonczenia"].toString().startsWith(
+        "Błąd otwarcia pliku! " + missing + "\nNie można otworzyć pliku \"" + missing + "\": "));
     EXPECT_EQ(o["komunikaty"].toArray().size(), 1);
 
     // 3: a computation stops; the fields stand as they were, as in the text output.

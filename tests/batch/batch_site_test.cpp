@@ -29,6 +29,23 @@ protected:
         f.write(bytes);
         return f.fileName();
     }
+    // The initial project with `block` after its records.
+    QString projectWith(const char* block) {
+        App app;
+        app.Przeszkody.setUp();
+        const QString path = dir.filePath("blok.krt");
+        EXPECT_EQ(saveProjectFile(app, path.toStdString()), SaveResult::Saved);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::Append));
+        f.write(block);
+        return path;
+    }
+    static QString manyStretches(int n) {
+        QStringList list;
+        for (int i = 0; i < n; ++i)
+            list << "10:20:1";
+        return list.join(',');
+    }
     // The river crossing's survey in Windows-1250 with a header row, as a spreadsheet saves it.
     QString riverCsv() {
         return file("teren.csv", "Odleg\xB3o\x9C\xE6 od F;Rz\xEA"
@@ -112,12 +129,42 @@ TEST_F(BatchSite, BadSiteInputEndsWithAClearMessage) {
         {{"--ground", file("puste.csv", "")}, 2, "Plik jest pusty."},
         {{"--ground", file("dwa.csv", "10;1\n20;2\n10;3\n")}, 2, "Wiersze 1 i 3"},
         {{"--ground", file("litery.csv", "10;1\n20;x\n")}, 2, "Wiersz 2: „x”"},
+        // Values beyond any site are refused where they enter; a verdict from an overflowed
+        // number or a hang in a tick loop would follow from them.
+        {{"--entry-elevation", "1e17", "--dxf", dir.filePath("x.dxf")}, 1, "1e+17 m leży poza"},
+        {{"--required-cover", "0:100:1e16"}, 1, "1e+16 m leży poza zakresem"},
+        {{"--required-cover", "0:1e6:1"}, 1, "koniec odcinka: 1000000 m leży poza"},
+        {{"--required-cover", manyStretches(201)}, 1, "najwyżej 200 odcinków"},
+        {{"--ground", file("wysoko.csv", "10;1e17\n")}, 2, "Wiersz 1, rzędna terenu"},
+        // A first row that does not read is no header; extra fields are no comment.
+        {{"--ground", file("spacja.csv", "1 2,5;101\n10;100\n")}, 2, "Wiersz 1: „1 2,5”"},
+        {{"--ground", file("tysiace.csv", "1 000,5 101,2\n")}, 2, "Wiersz 1: „1 000,5” to liczba z odstępem"},
+        {{"--ground", file("trzy.csv", "10;100;brzeg\n")}, 2, "Wiersz 1: oczekiwano dwóch"},
+        // The block of a project: a count that runs past its end.
+        {{projectWith("[KRETOS teren]\r\n4\r\nrzedna_F;\r\nzwierciadlo_wody;\r\n"
+                      "punkty;2\r\n1;2\r\n")},
+         2,
+         "Błąd otwarcia pliku!"},
+        {{projectWith("[KRETOS teren]\r\n5\r\nrzedna_F;\r\nzwierciadlo_wody;\r\n"
+                      "punkty;0\r\nwymagania;1\r\n290;145;9;rów\r\n")},
+         2,
+         "Błąd otwarcia pliku!"},
     };
     for (const Case& c : cases) {
         const BatchRun r = run(c.args);
         EXPECT_EQ(r.code, c.code) << c.args.join(' ').toStdString();
         EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message))) << r.err.toStdString();
     }
+    EXPECT_EQ(run({"--required-cover", manyStretches(200)}).code, 0);
+}
+
+TEST_F(BatchSite, SurveyPointsOutsideTheBoreAreNamed) {
+    const BatchRun r = run({"--ground", file("poza.csv", "-5;100\n60;96\n230;103\n250;104\n")});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("Punkty pomiaru terenu poza odcinkiem 0–200,00 m (3, w -5,00; "
+                               "230,00; 250,00 m) nie wchodzą do linii terenu."))
+        << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains("teren.punkty\t3\n"));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,10 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "analyses/analyses.h"
 #include "app/app.h"
 #include "batch_options.h"
 #include "project/project_records.h"
 #include "project/project_writer.h"
+#include "report/report_sections.h"
 
 namespace kretos::batch {
 namespace {
@@ -195,13 +198,28 @@ TEST_F(Batch, ExitCodes) {
         EXPECT_NE(r.err.find("kretos-batch --help"), std::string::npos);
     }
 
-    // 2: a file that cannot be opened or read
+    // 2: a file that cannot be opened or read, with the file and why on the next line
     std::ofstream(dir / "zly.krt", std::ios::binary) << "1\r\nTytuł\r\nto nie liczba\r\n";
-    for (const std::string& path : {(dir / "brak.krt").string(), (dir / "zly.krt").string()}) {
-        const BatchRun r = run({path});
-        EXPECT_EQ(r.code, 2) << path;
+    const struct {
+        std::string path, why;
+    } unreadable[] = {
+        {(dir / "brak.krt").string(), ""}, // the system's words, in its language
+        {(dir / "zly.krt").string(), "to nie jest projekt programu KRETOS albo plik jest "
+                                     "uszkodzony (wiersz 3: oczekiwano liczby wierszy)"},
+    };
+    for (const auto& u : unreadable) {
+        const BatchRun r = run({u.path});
+        EXPECT_EQ(r.code, 2) << u.path;
         EXPECT_EQ(r.out, "");
-        EXPECT_EQ(r.err, "Błąd otwarcia pliku! " + path + "\n");
+        const std::string start =
+            "Błąd otwarcia pliku! " + u.path + "\nNie można otworzyć pliku \"" + u.path + "\": ";
+        if (u.why.empty()) {
+            EXPECT_TRUE(r.err.starts_with(start) && r.err.size() > start.size() + 2 &&
+                        r.err.ends_with(".\n"))
+                << r.err;
+        } else {
+            EXPECT_EQ(r.err, start + u.why + ".\n");
+        }
     }
 
     // 3: a computation stops; the fields are printed as they stand
@@ -249,13 +267,20 @@ TEST_F(Batch, ProjectsThatAreNoRegularFileAreNotOpened) {
     ::mkfifo((dir / "fifo.krt").c_str(), 0600);
     std::ofstream(dir / "pusty.krt", std::ios::binary).flush();
     fs::create_directory(dir / "folder.krt");
-    for (const std::string& path :
-         {(dir / "fifo.krt").string(), std::string("/dev/zero"), std::string("/dev/null"),
-          (dir / "pusty.krt").string(), (dir / "folder.krt").string()}) {
-        const BatchRun r = run({path});
-        EXPECT_EQ(r.code, 2) << path;
-        EXPECT_EQ(r.out, "") << path;
-        EXPECT_EQ(r.err, "Błąd otwarcia pliku! " + path + "\n");
+    const std::string notRegular = "to nie jest zwykły plik";
+    const struct {
+        std::string path, why;
+    } files[] = {{(dir / "fifo.krt").string(), notRegular},
+                 {"/dev/zero", notRegular},
+                 {"/dev/null", notRegular},
+                 {(dir / "pusty.krt").string(), "plik jest pusty"},
+                 {(dir / "folder.krt").string(), notRegular}};
+    for (const auto& f : files) {
+        const BatchRun r = run({f.path});
+        EXPECT_EQ(r.code, 2) << f.path;
+        EXPECT_EQ(r.out, "") << f.path;
+        EXPECT_EQ(r.err, "Błąd otwarcia pliku! " + f.path + "\nNie można otworzyć pliku \"" +
+                             f.path + "\": " + f.why + ".\n");
     }
 }
 
@@ -311,7 +336,8 @@ TEST_F(Batch, APictureThatCannotBeWrittenIsAFailureAndKeepsTheOldOne) {
     for (const auto& c : cases) {
         const BatchRun r = run({"--picture-width", "10000", "--profile-png", c.path}, {}, c.shell);
         EXPECT_EQ(r.code, 4) << c.name;
-        EXPECT_NE(r.err.find("Nie można zapisać pliku \"" + c.path + "\""), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("Nie można zapisać pliku \"" + c.path + "\""), std::string::npos)
+            << r.err;
         EXPECT_EQ(r.fields.at("LE_SilaCiagn"), "49,16") << c.name; // the results are printed
     }
     struct stat st {};
@@ -329,6 +355,59 @@ TEST_F(Batch, APictureThatCannotBeWrittenIsAFailureAndKeepsTheOldOne) {
     EXPECT_EQ(slurp(old).substr(0, 8), "\x89PNG\r\n\x1A\n");
 }
 
+// Every output keeps the report's rule: a project file is never replaced, nor a file of another
+// kind; two outputs of one run on one file are refused before anything is computed.
+TEST_F(Batch, OutputsReplaceOnlyFilesOfTheirOwnKind) {
+    App app;
+    app.Przeszkody.setUp();
+    const std::string project = saveProject(app, "inny.krt");
+    const std::string projectBytes = slurp(project);
+    // A project under another name, a picture and a drawing: what they hold decides.
+    const std::string renamed = (dir / "projekt.csv").string();
+    std::ofstream(renamed, std::ios::binary) << projectBytes;
+    const std::string png = (dir / "rysunek.dxf").string();
+    // A PNG's signature and the start of its header chunk (whose length holds zero bytes).
+    std::ofstream(png, std::ios::binary) << std::string("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR", 16);
+    const std::string dxf = (dir / "profil.csv").string();
+    std::ofstream(dxf, std::ios::binary) << "  0\r\nSECTION\r\n  2\r\nHEADER\r\n";
+    const struct {
+        std::vector<std::string> args;
+        std::string target, message;
+    } cases[] = {
+        {{"--dxf", project}, project, "to plik projektu"},
+        {{"--sensitivity", "tarcie=0.1:0.3:0.1,ciezar_pluczki=10.5:12:1.5", "--sensitivity-csv", project},
+         project,
+         "to plik projektu"},
+        {{"--sensitivity", "tarcie=0.1:0.3:0.1,ciezar_pluczki=10.5:12:1.5", "--sensitivity-csv", renamed},
+         renamed,
+         "to plik projektu"},
+        {{"--dxf", png}, png, "nie jest rysunkiem DXF"},
+        {{"--sensitivity", "tarcie=0.1:0.3:0.1,ciezar_pluczki=10.5:12:1.5", "--sensitivity-csv", png},
+         png,
+         "nie jest tabelą CSV"},
+    };
+    for (const auto& c : cases) {
+        const std::string before = slurp(c.target);
+        const BatchRun r = run(c.args);
+        EXPECT_EQ(r.code, 4) << c.target << ": " << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_EQ(slurp(c.target), before) << c.target;
+    }
+    // A drawing replaces a drawing, a table a table.
+    EXPECT_EQ(run({"--dxf", dxf}).code, 0);
+    EXPECT_NE(slurp(dxf).find("ENTITIES"), std::string::npos); // the new drawing, not the stub
+
+    // Two outputs on one file (also through another spelling of its path): refused at once.
+    const std::string same = (dir / "wynik.pdf").string();
+    const std::string other = (dir / "." / "wynik.pdf").string();
+    const BatchRun twice = run({"--dxf", same, "--report", other});
+    EXPECT_EQ(twice.code, 1) << twice.err;
+    EXPECT_NE(twice.err.find("Opcje --dxf i --report wskazują ten sam plik"), std::string::npos)
+        << twice.err;
+    EXPECT_TRUE(twice.out.empty());
+    EXPECT_FALSE(fs::exists(same));
+}
+
 // Whatever platform the environment names, the tool draws off-screen and needs no display.
 TEST_F(Batch, ThePlatformOfTheEnvironmentIsNotUsed) {
     if (!KRETOS_BATCH_PICTURES) GTEST_SKIP() << "built without the canvas painter";
@@ -339,6 +418,65 @@ TEST_F(Batch, ThePlatformOfTheEnvironmentIsNotUsed) {
             run({"--profile-png", png.string()}, {platform, "-DISPLAY", "-WAYLAND_DISPLAY"});
         EXPECT_EQ(r.code, 0) << platform << ": " << r.err;
         EXPECT_EQ(slurp(png).substr(0, 8), "\x89PNG\r\n\x1A\n") << platform;
+    }
+}
+
+// --report-sections takes the panel's sections by their words, which other options ask for by
+// name (the pilot's rod length and tolerance, the comparison).
+TEST(BatchOptions, ReportSectionsByTheirWords) {
+    const std::string badList =
+        "Składowe raportu to lista z wyrazów opracowanie, dane, metodyka, profil, wrazliwosc, "
+        "porownanie, plan_pilota, kontrola_pilota, rozdzielonych przecinkami (pusta: żadna).";
+    const struct {
+        std::vector<std::string_view> args; // after --report r.pdf
+        std::string error;                  // empty: accepted
+        std::vector<std::string_view> chosen;
+    } cases[] = {
+        {{"--report-sections", "opracowanie,profil,wrazliwosc"},
+         "",
+         {"opracowanie", "profil", "wrazliwosc"}},
+        {{"--report-sections", ""}, "", {}},
+        {{"--report-sections", "dane,Profil"}, badList, {}},
+        {{"--report-sections", "dane,"}, badList, {}},
+        {{"--report-sections", "dane,,metodyka"}, badList, {}},
+        {{"--report-sections", "porownanie"},
+         "Składowa raportu porownanie działa tylko z --compare.",
+         {}},
+        {{"--rod-length", "9", "--report-sections", "plan_pilota"}, "", {"plan_pilota"}},
+        {{"--rod-length", "9", "--report-sections", "kontrola_pilota"},
+         "Opcja --rod-length działa tylko z --pilot-plan lub ze składową raportu plan_pilota.",
+         {}},
+        {{"--pilot-tolerance", "1", "--report-sections", "kontrola_pilota"},
+         "",
+         {"kontrola_pilota"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string_view> args = {"--report", "r.pdf"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const ParsedCommandLine parsed = parseCommandLine(args);
+        EXPECT_EQ(parsed.error, c.error) << c.args.back();
+        if (!c.error.empty()) continue;
+        ASSERT_TRUE(parsed.options.reportSections) << c.args.back();
+        EXPECT_EQ(*parsed.options.reportSections, c.chosen) << c.args.back();
+        for (const ReportSectionKind& s : reportSections())
+            EXPECT_EQ(parsed.options.reportsSection(s.batchName),
+                      std::find(c.chosen.begin(), c.chosen.end(), s.batchName) != c.chosen.end())
+                << s.batchName;
+    }
+}
+
+// What the table of analyses says kretos-batch offers: each option is one the command line
+// knows, and the help explains it and the JSON keys the analysis writes.
+TEST(BatchOptions, EveryAnalysisOptionIsKnownAndExplained) {
+    const std::string help = helpText();
+    for (const AnalysisKind& a : analyses()) {
+        for (std::string_view option : a.batchOptions) {
+            const ParsedCommandLine parsed = parseCommandLine({option, "1"});
+            EXPECT_EQ(parsed.error.find("Nieznana opcja"), std::string::npos) << option;
+            EXPECT_NE(help.find("\n  " + std::string(option) + " "), std::string::npos) << option;
+        }
+        for (std::string_view key : a.jsonKeys)
+            EXPECT_NE(help.find('"' + std::string(key) + '"'), std::string::npos) << key;
     }
 }
 

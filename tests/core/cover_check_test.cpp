@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "app/app.h"
+#include "drawing/chart_scale.h"
+#include "drawing/text_width.h"
 #include "site/cover_check.h"
 #include "site/site_picture.h"
 #include "site/site_report.h"
@@ -39,16 +44,18 @@ TEST_F(CoverCheckTest, CoverOnEachSegment) {
     struct Case {
         double x, cover;
     } cases[] = {
-        {10, 2.3501},      // FE, a survey station
-        {25, 5.0253},      // E
-        {50, 6.4686},      // ED, between two survey points
-        {78.2223, 5.2926}, // D
+        // On a slope theta the crown stands D / (2 cos theta) above the axis: FE falls at
+        // 11 degrees, BA rises at 13, and on the arcs sin theta = (x - centre) / radius.
+        {10, 2.3482},      // FE, a survey station
+        {25, 5.0234},      // E
+        {50, 6.4680},      // ED, between two survey points
+        {78.2223, 5.2926}, // D: level, D / 2
         {100, 5.4},        // DC
-        {150, 9.6152},     // CB
-        {180, 5.1204},     // B
-        {190, 2.5102},     // BA
-        {0, -0.1},         // F and A: the axis at ground level, the crown D/2 above
-        {200, -0.1},
+        {150, 9.6144},     // CB
+        {180, 5.1178},     // B
+        {190, 2.5075},     // BA
+        {0, -0.1019},      // F and A: the axis at ground level, the crown D / (2 cos theta) above
+        {200, -0.1026},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(coverAt(a, ground, D, c.x), c.cover, mm) << c.x;
@@ -59,12 +66,15 @@ TEST_F(CoverCheckTest, RequiredStretchesAndTheSurveyMinimum) {
                      {55, 150, 4.9, "dokładnie"},
                      {55, 150, 4.95, "za dużo"},
                      {150, 55, 3.0, "odwrotnie"},
-                     {250, 300, 1.0, "poza trasą"}};
+                     {250, 300, 1.0, "poza trasą"},
+                     // Refused where it enters; here no overflow may make it met.
+                     {55, 150, 1e16, "ponad zakres"}};
     const CoverReport r = coverCheck(axis(), site, D);
     ASSERT_TRUE(r.valid);
     EXPECT_EQ(r.elevationF, 100.0);
     EXPECT_NEAR(r.elevationA, 102.0, 1e-12);
-    ASSERT_EQ(r.requirements.size(), 5u);
+    ASSERT_EQ(r.requirements.size(), 6u);
+    EXPECT_FALSE(r.requirements[5].met);
     for (int i : {0, 1, 2, 3}) {
         ASSERT_TRUE(r.requirements[i].smallest) << i;
         EXPECT_NEAR(r.requirements[i].smallest->cover, 4.9, mm) << i; // under the bed at 90 m
@@ -78,7 +88,7 @@ TEST_F(CoverCheckTest, RequiredStretchesAndTheSurveyMinimum) {
     EXPECT_FALSE(r.requirements[4].met); // outside the bore: nothing shows it held
     EXPECT_FALSE(r.allRequirementsMet());
     ASSERT_TRUE(r.surveyMinimum);
-    EXPECT_NEAR(r.surveyMinimum->cover, 2.3501, mm);
+    EXPECT_NEAR(r.surveyMinimum->cover, 2.3482, mm);
     EXPECT_NEAR(r.surveyMinimum->x, 10.0, mm);
     EXPECT_TRUE(r.aboveGround.empty());
     // The ground as used: F, the seven survey points, A.
@@ -91,14 +101,14 @@ TEST_F(CoverCheckTest, TheCrownAboveTheGroundOnAnArcAndOnTheBottom) {
     site.entryElevation.reset();
     site.survey = {{20, -2}, {45, -9.5}, {60, -7}, {80, -5}, {100, -11}, {120, -5}};
     const CoverReport r = coverCheck(axis(), site, D);
-    // The emergence next to F (to 1,0525 m) and A (from 199,3102 m) is not counted.
+    // The emergence next to F and A, where only the crown stands out, is not counted.
     ASSERT_EQ(r.aboveGround.size(), 2u);
-    EXPECT_NEAR(r.aboveGround[0].first, 35.2149, mm); // crossings on the arc ED
-    EXPECT_NEAR(r.aboveGround[0].second, 50.7420, mm);
+    EXPECT_NEAR(r.aboveGround[0].first, 35.2064, mm); // crossings on the arc ED
+    EXPECT_NEAR(r.aboveGround[0].second, 50.7438, mm);
     EXPECT_NEAR(r.aboveGround[1].first, 96.3333, mm); // on the straight DC
     EXPECT_NEAR(r.aboveGround[1].second, 103.6667, mm);
     ASSERT_TRUE(r.surveyMinimum);
-    EXPECT_NEAR(r.surveyMinimum->cover, -1.5856, mm);
+    EXPECT_NEAR(r.surveyMinimum->cover, -1.5863, mm);
     EXPECT_NEAR(r.surveyMinimum->x, 45.0, mm);
 }
 
@@ -114,9 +124,13 @@ TEST_F(CoverCheckTest, SurveyOutsideTheBoreOrAtItsEndsIsLeftOutOfTheLine) {
 }
 
 // A downward-bending arc (radius -100, centre (50; -110)) under ground rising 0,3 m per metre:
-// the cover is least inside the arc, where the arc's slope equals the ground's, between the
-// survey points at 10 and 50 m: x = 50 - 100 x 0,3 / sqrt(1,09) = 21,2652 m,
-// cover = 0,3 x 11,2652 + 110 - sqrt(100^2 - 28,7348^2) - 0,1 = 17,4969 m (18,2485 at 10 m).
+// the cover is least inside the arc, where the crown's slope equals the ground's, between the
+// survey points at 10 and 50 m. With t the axis's slope there and a = 0,1 / -100, the crown's
+// slope is t (1 + a (1 + t^2)) = 0,3, so t = 0,300327 and x = 50 - 100 t / sqrt(1 + t^2) =
+// 21,2364 m; the axis lies 110 - sqrt(100^2 - 28,7636^2) = 14,2260 m below 0 there and the crown
+// 0,1 x 100 / 95,7736 = 0,1044 m above it: cover = 0,3 x 11,2364 + 14,2260 - 0,1044 =
+// 17,4925 m. At 10 m, the end of the straight FE falling 18,3485 m over 10 m, the crown stands
+// 0,1 x sqrt(1 + 1,83485^2) = 0,2090 m above the axis: 18,1395 m.
 TEST(CoverCheckArc, LowestCoverInsideAnArcBetweenTwoSurveyPoints) {
     DesignAxis a;
     auto y = [](double x) { return -110 + std::sqrt(100.0 * 100.0 - (x - 50) * (x - 50)); };
@@ -137,10 +151,102 @@ TEST(CoverCheckArc, LowestCoverInsideAnArcBetweenTwoSurveyPoints) {
     const CoverReport r = coverCheck(a, site, D);
     ASSERT_EQ(r.requirements.size(), 1u);
     ASSERT_TRUE(r.requirements[0].smallest);
-    EXPECT_NEAR(r.requirements[0].smallest->x, 21.2652, mm);
-    EXPECT_NEAR(r.requirements[0].smallest->cover, 17.4969, mm);
+    EXPECT_NEAR(r.requirements[0].smallest->x, 21.2364, mm);
+    EXPECT_NEAR(r.requirements[0].smallest->cover, 17.4925, mm);
     EXPECT_FALSE(r.requirements[0].met);
-    EXPECT_NEAR(coverAt(a, r.ground, D, 10), 18.2485, mm);
+    EXPECT_NEAR(coverAt(a, r.ground, D, 10), 18.1395, mm);
+}
+
+// The crown of a pipe whose axis is inclined by theta stands D / (2 cos theta) above the axis.
+// A straight falling at 20 degrees from F under flat ground at 0, a pipe of 1,2 m: at 50 m the
+// axis lies 50 tan 20 = 18,1985 m down and the crown 0,6 / cos 20 = 0,6385 m above it, so the
+// cover is 17,5600 m (half the diameter vertically would give 17,5985: 38 mm too much).
+TEST(CoverRule, TheCrownOnASlope) {
+    DesignAxis a;
+    const double t = std::tan(20.0 * 3.14159265358979323846 / 180.0);
+    a.F = {0, 0};
+    a.E = a.D = {100, -100 * t};
+    a.C = a.B = {200, -100 * t};
+    a.A = {300, 0};
+    a.segments[0] = {"FE", false, a.F, a.E, {}, 0};
+    a.segments[1] = {"ED", false, a.E, a.D, {}, 0};
+    a.segments[2] = {"DC", false, a.D, a.C, {}, 0};
+    a.segments[3] = {"CB", false, a.C, a.B, {}, 0};
+    a.segments[4] = {"BA", false, a.B, a.A, {}, 0};
+    const std::vector<SurveyPoint> flat{{0, 0}, {300, 0}};
+    EXPECT_NEAR(crownAbove(1.2, 20.0 * 3.14159265358979323846 / 180.0), 0.6385, mm);
+    EXPECT_NEAR(coverAt(a, flat, 1.2, 50), 17.5600, mm);
+    EXPECT_NEAR(coverAt(a, flat, 1.2, 150), 100 * t - 0.6, mm); // the level bottom: D / 2
+    // The smallest cover over 40..60 m: at 40 m, 40 tan 20 - 0,6385 = 13,9203 m.
+    const auto least = smallestCover(a, flat, 1.2, 40, 60);
+    ASSERT_TRUE(least);
+    EXPECT_NEAR(least->cover, 13.9203, mm);
+    EXPECT_NEAR(least->x, 40.0, mm);
+}
+
+// On arcs the smallest cover is found where the crown's slope equals the ground's; checked
+// against the least of a dense sampling of the cover on both arcs of the project under a
+// sloping and a rolling ground.
+TEST_F(CoverCheckTest, TheSmallestCoverOnAnArcAgreesWithADenseSampling) {
+    const DesignAxis a = axis();
+    for (const std::vector<SurveyPoint>& survey :
+         {std::vector<SurveyPoint>{{30, 99}, {80, 94}, {130, 97}, {180, 101}},
+          std::vector<SurveyPoint>{{40, 97}, {60, 99}, {150, 95}, {170, 103}}}) {
+        site.survey = survey;
+        const std::vector<SurveyPoint> ground = groundLine(site, app.g);
+        for (const AxisSegment* s : {&a.segments[1], &a.segments[3]}) {
+            const double from = s->start.x, to = s->end.x;
+            const auto least = smallestCover(a, ground, 1.2, from, to);
+            ASSERT_TRUE(least);
+            // The samples and the ground's own stations, where the cover has a kink.
+            double sampled = INFINITY;
+            for (int i = 0; i <= 200000; ++i)
+                sampled = std::min(sampled, coverAt(a, ground, 1.2, from + (to - from) * i / 2e5));
+            for (const SurveyPoint& p : ground)
+                if (p.x >= from && p.x <= to) sampled = std::min(sampled, coverAt(a, ground, 1.2, p.x));
+            EXPECT_LE(least->cover, sampled + 1e-9) << s->name;
+            EXPECT_NEAR(least->cover, sampled, 1e-6) << s->name;
+        }
+    }
+}
+
+// Ground falling into a ditch right after F: the pipe runs above the ditch and that stretch is
+// reported from where the crown goes below F's level; the same ditch farther on is reported
+// whole. Only the emergence itself, where the crown has not yet gone below the ground's level at
+// F, is left out.
+TEST_F(CoverCheckTest, AStretchAboveTheGroundThatReachesFIsReported) {
+    site.survey = {{3, 96}, {40, 96}};
+    const CoverReport r = coverCheck(axis(), site, D);
+    ASSERT_EQ(r.aboveGround.size(), 1u);
+    // The ground falls faster than the axis: the axis itself is above it right from F.
+    EXPECT_NEAR(r.aboveGround[0].first, 0.0, 1e-6);
+    const DesignAxis a = axis();
+    ASSERT_TRUE(r.surveyMinimum);
+    EXPECT_LT(r.surveyMinimum->cover, -3.0);
+    EXPECT_NEAR(coverAt(a, r.ground, D, r.aboveGround[0].second), 0.0, 1e-6);
+
+    site.survey = {{10, 100}, {13, 96}, {50, 96}};
+    const CoverReport later = coverCheck(axis(), site, D);
+    ASSERT_EQ(later.aboveGround.size(), 1u);
+    EXPECT_GT(later.aboveGround[0].first, 10.0);
+
+    // On level ground the emergence alone is above it: nothing is reported.
+    site.survey = {{50, 100}};
+    EXPECT_TRUE(coverCheck(axis(), site, D).aboveGround.empty());
+}
+
+// Elevations far beyond any site (refused where they enter) still make a picture and a drawing
+// in bounded time: every tick is counted from its index, never added up step by step.
+TEST_F(CoverCheckTest, TicksAreCountedNotAddedUp) {
+    EXPECT_EQ(tickValues(0, 1, 0.25), (std::vector<double>{0, 0.25, 0.5, 0.75, 1}));
+    EXPECT_TRUE(tickValues(1e17, 1e17 + 100, 0.5).empty()); // the step cannot move 1e17
+    EXPECT_EQ(tickValues(0, 1e9, 1).size(), 1000u);
+    EXPECT_TRUE(tickValues(0, 1, NAN).empty());
+    site.entryElevation = 1e17;
+    const CoverReport r = coverCheck(axis(), site, D);
+    const SitePicture pic =
+        siteProfilePicture(axis(), r, site, app.Przeszkody, D, SitePictureScale{4.0, 1});
+    EXPECT_LT(pic.canvas.ops.size(), 100000u);
 }
 
 TEST_F(CoverCheckTest, AnImpossibleGeometryGetsNoVerdict) {
@@ -185,14 +291,82 @@ TEST_F(CoverCheckTest, ThePictureAndTheReportBlock) {
     EXPECT_TRUE(siteReportDrawings(app, 633, 280).empty());
     app.site = site;
     app.site.survey = {{60, 96}, {90, 95}, {120, 96.5}};
-    app.g.Dm = D;
+    app.w.LE_Dz.text = "200,0"; // the design's pipe: D = 0,2 m
     const std::vector<Canvas> pages = siteReportDrawings(app, 633, 280);
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_LE(pages[0].height, 280);
     EXPECT_TRUE(hasText(pages[1], "Przykrycie rurociągu"));
     EXPECT_TRUE(hasText(pages[1], "55,00–150,00 m (koryto rzeki): wymagane 3,00 m, najmniejsze "
                                   "4,900 m w 90,00 m od F – spełnia"));
-    EXPECT_TRUE(hasText(pages[1], "-0,100")); // the cover at F: the crown D/2 above the ground
+    // The cover at F: the crown D / (2 cos 11 degrees) above the ground.
+    EXPECT_TRUE(hasText(pages[1], "-0,102"));
+    EXPECT_TRUE(hasText(pages[0], "3,00 m koryto rzeki"));
+
+    // With a decimal point (kretos-batch --decimal .) every number of the picture has one: the
+    // elevation ticks, the stations and the required cover's label. (The design is computed
+    // from the fields as typed, with their commas, before the output's separator is chosen.)
+    refreshDesign(app);
+    app.fmt.decimalSeparator = ".";
+    app.fmt.thousandsSeparator = ",";
+    const std::vector<Canvas> pointed = siteReportDrawings(app, 633, 280);
+    ASSERT_EQ(pointed.size(), 2u);
+    EXPECT_TRUE(hasText(pointed[0], "3.00 m koryto rzeki"));
+    int decimals = 0;
+    for (const CanvasOp& op : pointed[0].ops) {
+        if (op.kind != CanvasOp::TextOut) continue;
+        for (size_t i = 1; i + 1 < op.text.size(); ++i) {
+            const auto digit = [](char ch) { return ch >= '0' && ch <= '9'; };
+            if (!digit(op.text[i - 1]) || !digit(op.text[i + 1])) continue;
+            EXPECT_NE(op.text[i], ',') << op.text;
+            decimals += op.text[i] == '.';
+        }
+    }
+    EXPECT_GE(decimals, 1); // the label's; these ticks are whole metres
+}
+
+// Every text of a picture stands inside it (in its font's size and weight as the picture sets
+// them).
+void expectTextsInside(const Canvas& c) {
+    int px = 0;
+    bool bold = false;
+    for (const CanvasOp& op : c.ops) {
+        if (op.kind == CanvasOp::FontSize) px = op.value;
+        if (op.kind == CanvasOp::FontBold) bold = op.value != 0;
+        if (op.kind != CanvasOp::TextOut) continue;
+        EXPECT_LE(op.x + textWidth(op.text, px, bold), c.width) << op.text;
+        EXPECT_LE(op.y + px, c.height) << op.text;
+    }
+}
+
+// A requirement with a long description used to run off the page with its verdict: it goes
+// on in lines indented under it, each inside the width, and what follows moves down.
+TEST_F(CoverCheckTest, ALongRequirementLineWrapsWithItsVerdict) {
+    app.site = site;
+    app.site.survey = {{60, 96}, {90, 95}, {120, 96.5}};
+    app.w.LE_Dz.text = "200,0"; // the design's pipe: D = 0,2 m
+    app.site.required = {{55, 150, 3.0, "Droga wojewódzka nr 123 wraz z rowami odwadn."}};
+    const Canvas block = siteReportDrawings(app, 633, 280).at(1);
+    expectTextsInside(block);
+    std::vector<const CanvasOp*> lines; // the requirement's lines
+    for (const CanvasOp& op : block.ops)
+        if (op.kind == CanvasOp::TextOut &&
+            (op.text.starts_with("55,00–150,00 m (Droga") || (!lines.empty() && op.x == 24)))
+            lines.push_back(&op);
+    ASSERT_GE(lines.size(), 2u);
+    std::string joined = lines[0]->text;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        joined += " " + lines[i]->text;
+        EXPECT_EQ(lines[i]->y, lines[i - 1]->y + 18);
+    }
+    EXPECT_EQ(lines[0]->x, 0);
+    EXPECT_EQ(joined, "55,00–150,00 m (Droga wojewódzka nr 123 wraz z rowami odwadn.): wymagane "
+                      "3,00 m, najmniejsze 4,900 m w 90,00 m od F – spełnia");
+    // The next line stands below the last of them.
+    const auto next = std::find_if(block.ops.begin(), block.ops.end(), [](const CanvasOp& op) {
+        return op.kind == CanvasOp::TextOut && op.text.starts_with("Najmniejsze przykrycie");
+    });
+    ASSERT_NE(next, block.ops.end());
+    EXPECT_EQ(next->y, lines.back()->y + 18);
 }
 
 } // namespace

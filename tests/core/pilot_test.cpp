@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/app.h"
+#include "drawing/text_width.h"
 #include "pilot/pilot.h"
 #include "pilot/pilot_block.h"
 #include "pilot/pilot_picture.h"
@@ -92,9 +93,10 @@ TEST_F(PilotTest, RigLimitMarksRodsOnATooTightArc) {
 }
 
 TEST_F(PilotTest, BadRodLengths) {
-    for (double rod : {0.0, -1.0, 20.01, std::nan(""), HUGE_VAL}) {
+    // A rod far too short would make a count of rods past any integer's range.
+    for (double rod : {0.0, -1.0, 20.01, std::nan(""), HUGE_VAL, 1e-300, 5e-324, 0.999}) {
         const PilotPlan plan = planPilot(axis, rod, 200, false);
-        EXPECT_EQ(plan.error, "Długość żerdzi musi być większa od 0 i nie większa niż 20 m.");
+        EXPECT_EQ(plan.error, "Długość żerdzi musi wynosić od 1 do 20 m.") << rod;
         EXPECT_TRUE(plan.rows.empty());
     }
     EXPECT_EQ(planPilot(axis, 3.0, 200, false).rows.back().md, axisLength(axis));
@@ -113,7 +115,11 @@ TEST_F(PilotTest, MinimumCurvatureStraightAndCircle) {
     EXPECT_TRUE(std::isinf(c.rows[5].radius1));
     EXPECT_TRUE(std::isinf(c.rows[5].radius3));
 
-    // The pitch turning by 9,6 m / 250 m each rod from -11 deg: a circle of radius 250 m.
+    // The pitch turning by 9,6 m / 250 m each rod from -11 deg: a circle of radius 250 m. On it,
+    // at s m from F with the slope t = t0 + s / 250 (t0 = -11 deg):
+    //   x = 250 (sin t - sin t0), z = 250 (cos t0 - cos t);
+    // joint 5 (s = 48): t = 0,0000139 rad, x = 250 (0,0000139 + 0,1908090) = 47,7057,
+    // z = 250 (0,9816272 - 1,0000000) = -4,5932, and so on for joints 10 and 20.
     std::vector<SurveyJoint> circle;
     for (int i = 0; i <= 20; ++i)
         circle.push_back({9.6 * i, pitchOf(-11.0 + i * 9.6 / 250.0 * 180.0 / kPi)});
@@ -188,9 +194,12 @@ TEST_F(PilotTest, ASurveyEndingShortOfA) {
     const PilotCheck c = checkPilot(axis, 200, s, 0.5, 200, app.fmt);
     EXPECT_EQ(c.verdict, "Pilot niezgodny z projektem");
     ASSERT_EQ(c.failures.size(), 1u);
-    // From (172,8 m along the axis) to A (200; 2): hand-computed 29,0 m.
-    EXPECT_NEAR(c.exitDistance, std::hypot(200 - c.rows.back().x, 2 - c.rows.back().elevation),
-                1e-9);
+    // MD 172,8 m lies on CB, 172,8 - (25,4709 + 53,5507 + 37,2586) = 56,5198 m past C, an angle
+    // of 56,5198 / 286,8139 = 0,197061 rad round the arc from C (115,4809; -10): the point
+    // (115,4809 + 286,8139 sin 0,197061; -10 + 286,8139 (1 - cos 0,197061))
+    // = (171,6356; -4,4491), and from there to A (200; 2) sqrt(28,3644^2 + 6,4491^2) = 29,0883 m.
+    // The survey's minimum-curvature path keeps within 5 cm of the design (TheDesignDrilledPasses).
+    EXPECT_NEAR(c.exitDistance, 29.0883, 0.05);
     EXPECT_TRUE(c.failures[0].starts_with("Wyjście: ostatni punkt pomiaru (MD 172,80 m"));
 }
 
@@ -298,12 +307,22 @@ TEST(SurveyText, PastedAndCsvRows) {
     const struct {
         std::string text, message;
     } bad[] = {
-        {"MD;pitch\n0;0\n10;abc\n", "Wiersz 3: \"abc\" nie jest liczbą."},
-        {"0;0\n10\n", "Wiersz 2: potrzebne są co najmniej dwie liczby: długość pomiarowa [m] i "
-                      "nachylenie [%]."},
-        {"", "Brak punktów pomiaru."},
-        {"0;0\n10;0;1;2\n", "Wiersz 2: za dużo kolumn (długość pomiarowa, nachylenie, głębokość)."},
-        {"0;0\n10;1e999\n", "Wiersz 2: \"1e999\" nie jest liczbą."},
+        {"MD;pitch\n0;0\n10;abc\n", "Wiersz 3: „abc” nie jest liczbą skończoną."},
+        {"0;0\n10\n", "Wiersz 2: oczekiwano dwóch lub trzech liczb (długość pomiarowa [m], "
+                      "nachylenie [%], głębokość [m] opcjonalnie) rozdzielonych tabulatorem lub "
+                      "średnikiem, a jest 1."},
+        {"", "Brak danych: plik lub schowek jest pusty."},
+        {"MD;pitch\n", "Brak punktów: żaden wiersz nie zawiera liczb."},
+        {"0;0\n10;0;1;2\n", "Wiersz 2: oczekiwano dwóch lub trzech liczb (długość pomiarowa [m], "
+                            "nachylenie [%], głębokość [m] opcjonalnie) rozdzielonych tabulatorem "
+                            "lub średnikiem, a jest 4."},
+        {"0;0\n10;1e999\n", "Wiersz 2: „1e999” nie jest liczbą skończoną."},
+        {"0 0\n1 000,5 1\n", "Wiersz 2: „1 000,5” to liczba z odstępem w środku; rozdziel "
+                             "liczby tabulatorem lub średnikiem, a części tysięcy zapisz bez "
+                             "odstępu."},
+        {"0;-19,5\n", "Pomiar musi mieć co najmniej dwa punkty (pierwszy w punkcie F)."},
+        {"0;0\n1e6;0\n", "Wiersz 2: długość pomiarowa 1000000,00 m poza zakresem od 0 do "
+                         "100 000 m."},
     };
     for (const auto& c : bad) {
         const SurveyText t = parseSurveyText(c.text);
@@ -392,6 +411,39 @@ TEST_F(PilotTest, PictureMarksFailingJoints) {
         EXPECT_EQ(brown > 0, site);
         EXPECT_LE(c.height, 400);
     }
+}
+
+// A remark wider than its column ("promień odchyłka przykrycie ...") used to run off the page:
+// it goes on in more lines of its cell, the row as much taller; a short one keeps its row.
+TEST(PilotTable, ALongRemarkGoesOnInItsCell) {
+    PilotCheck check;
+    CheckRow all;
+    all.radiusFails = all.deviationFails = all.coverFails = all.depthFlagged = true;
+    CheckRow one;
+    one.deviationFails = true;
+    check.rows = {all, one};
+    const Canvas t = pilotCheckTable(check, FormatSettings{}, 633, 0, 2);
+    int px = 0;
+    std::vector<const CanvasOp*> remark; // the texts at the remark column's left edge
+    for (const CanvasOp& op : t.ops) {
+        if (op.kind == CanvasOp::FontSize) px = op.value;
+        if (op.kind != CanvasOp::TextOut) continue;
+        EXPECT_LE(op.x + textWidth(op.text, px), t.width) << op.text;
+        if (op.x >= 550 && op.y > 34) remark.push_back(&op);
+    }
+    ASSERT_GE(remark.size(), 3u);
+    std::string joined;
+    for (std::size_t i = 0; i + 1 < remark.size(); ++i) {
+        joined += (i ? " " : "") + remark[i]->text;
+        if (i > 0) {
+            EXPECT_EQ(remark[i]->y, remark[i - 1]->y + 18);
+        }
+    }
+    EXPECT_EQ(joined, "promień odchyłka przykrycie głęb. > 0,20");
+    // The second row starts below the first's last line and keeps one line.
+    EXPECT_EQ(remark.back()->text, "odchyłka ");
+    EXPECT_EQ(remark.back()->y, remark[remark.size() - 2]->y + 18);
+    EXPECT_EQ(t.height, 34 + 18 * static_cast<int>(remark.size()) + 4);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "platform/platform.h"
 #include "project/project_menu.h"
 #include "project/project_reader.h"
 #include "project/project_writer.h"
@@ -54,7 +55,11 @@ TEST_P(OpenFileKinds, OnlyARegularFileWithAProjectOpens) {
         EXPECT_TRUE(dialogs.messages.empty());
         EXPECT_EQ(app.w.LE_Dz.text, "173,1");
     } else {
-        EXPECT_EQ(dialogs.messages, std::vector<std::string>{"Błąd otwarcia pliku!"});
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_TRUE(
+            dialogs.messages[0].starts_with("Błąd otwarcia pliku!\nNie można otworzyć pliku \"" +
+                                            platform::nativePath(path) + "\""))
+            << dialogs.messages[0];
         EXPECT_EQ(app.w.LE_Dz.text, "111,1");
     }
 }
@@ -152,7 +157,11 @@ TEST_P(SaveTargets, ReplacesOnlyAWritableRegularFile) {
         EXPECT_TRUE(dialogs.messages.empty());
         EXPECT_EQ(test::readBytes(path), projectBytes());
     } else {
-        EXPECT_EQ(dialogs.messages, std::vector<std::string>{"Błąd zapisu do pliku!"});
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_TRUE(
+            dialogs.messages[0].starts_with("Błąd zapisu do pliku!\nNie można zapisać pliku \"" +
+                                            platform::nativePath(path) + "\""))
+            << dialogs.messages[0];
         ASSERT_EQ(fs::exists(fs::symlink_status(test::utf8Path(path))), existed);
         EXPECT_EQ(fs::symlink_status(test::utf8Path(path)).type(), before.type());
         if (fs::is_regular_file(before)) {

@@ -5,7 +5,16 @@
 #include <filesystem>
 #include <memory>
 
+#ifndef _WIN32
+#include <sys/resource.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#endif
+
 #include "app/app.h"
+#include "platform/platform.h"
 #include "project/project_menu.h"
 #include "project/project_reader.h"
 #include "project/project_writer.h"
@@ -50,7 +59,7 @@ protected:
 };
 
 TEST_F(ProjectMenu, DialogsAreAskedWithTheirTitleFilterAndExtension) {
-    app.g.PlikProjektu = "/projekty/stary.krt";
+    app.document.file = "/projekty/stary.krt";
     Menu_Zapisz(app); // cancelled
     Menu_Otworz(app); // cancelled
     ASSERT_EQ(dialogs.saveRequests.size(), 1u);
@@ -68,7 +77,7 @@ TEST_F(ProjectMenu, DialogsAreAskedWithTheirTitleFilterAndExtension) {
     EXPECT_EQ(o.fileName, "");
     EXPECT_FALSE(o.overwritePrompt);
     // Cancelling touches nothing.
-    EXPECT_EQ(app.g.PlikProjektu, "/projekty/stary.krt");
+    EXPECT_EQ(app.document.file, "/projekty/stary.krt");
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_TRUE(dir.entries().empty());
 }
@@ -85,7 +94,7 @@ TEST_F(ProjectMenu, ReopeningClearsTheResultsEvenOfTheSameComputedProject) {
     open(path);
 
     EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_EQ(app.g.PlikProjektu, path);
+    EXPECT_EQ(app.document.file, path);
     for (const char* name :
          {"LE_DopNapZgin", "LE_Praktyki", "LE_dopuszczNZ", "LE_DCA", "LE_NaprRozcB", "LE_NaprZginG",
           "LE_CisnRoznE", "LE_NaprObwG", "LE_NaprLaczRZB", "LE_NaprLaczRZOG", "LE_NaprTermiczne",
@@ -134,35 +143,88 @@ TEST_F(ProjectMenu, AFileThatCannotBeReadChangesNothing) {
     std::string text = projectText(collectProject(other));
     const size_t obstacles = text.find("\r\n0\r\n ") + 2;
     text.replace(obstacles, 1, "7");
+    // The message keeps its first line and says which file and why.
+    const std::string notProject =
+        "to nie jest projekt programu KRETOS albo plik jest uszkodzony (wiersz ";
     const struct {
         const char* name;
         std::string bytes;
-    } files[] = {{"polowa.krt", text}, {"litery.krt", "1\r\nTytuł\r\nabc\r\n"}};
+        std::string why;
+    } files[] = {
+        // Six memos of 2 lines, 32 one-line records: the obstacle count is line 45.
+        {"polowa.krt", text, notProject + "45: liczba przeszkód 8 przekracza długość pliku)"},
+        {"litery.krt", "1\r\nTytuł\r\nabc\r\n", notProject + "3: oczekiwano liczby wierszy)"},
+        {"pusty.krt", "", "plik jest pusty"},
+    };
     for (const auto& f : files) {
         SCOPED_TRACE(f.name);
         dialogs.messages.clear();
         writeBytes(dir.file(f.name), f.bytes);
         open(dir.file(f.name));
-        ASSERT_EQ(dialogs.messages, std::vector<std::string>{"Błąd otwarcia pliku!"});
+        ASSERT_EQ(dialogs.messages,
+                  std::vector<std::string>{"Błąd otwarcia pliku!\nNie można otworzyć pliku \"" +
+                                           platform::nativePath(dir.file(f.name)) + "\": " + f.why +
+                                           "."});
         EXPECT_TRUE(sameProject(collectProject(app), before));
         EXPECT_EQ(app.w.LE_DopNapZgin.text, resultBefore);
         EXPECT_EQ(app.w.PageControl1.itemIndex, PageRurociag);
-        EXPECT_EQ(app.g.PlikProjektu, dir.file(f.name));
+        // The project in the window is still the one of its own file.
+        EXPECT_EQ(app.document.file, "");
     }
 
+    // Not found, and a folder: the system's reason, and the program's own.
     dialogs.messages.clear();
     open(dir.file("brak.krt"));
-    EXPECT_EQ(dialogs.messages, std::vector<std::string>{"Błąd otwarcia pliku!"});
-    open(dir.path().string()); // a folder is no file
-    EXPECT_EQ(dialogs.messages.size(), 2u);
+    open(dir.path().string());
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    const std::string missing = "Błąd otwarcia pliku!\nNie można otworzyć pliku \"" +
+                                platform::nativePath(dir.file("brak.krt")) + "\": ";
+    EXPECT_EQ(dialogs.messages[0].rfind(missing, 0), 0u) << dialogs.messages[0];
+    EXPECT_GT(dialogs.messages[0].size(), missing.size() + 1) << "the system's reason";
+    EXPECT_EQ(dialogs.messages[1], "Błąd otwarcia pliku!\nNie można otworzyć pliku \"" +
+                                       platform::nativePath(dir.path().string()) +
+                                       "\": to nie jest zwykły plik.");
     EXPECT_TRUE(sameProject(collectProject(app), before));
 }
 
 TEST_F(ProjectMenu, ASaveThatCannotCreateTheFileSaysSo) {
-    save(dir.file("nie/ma/takiego/folderu.krt"));
-    EXPECT_EQ(dialogs.messages, std::vector<std::string>{"Błąd zapisu do pliku!"});
-    EXPECT_EQ(app.g.PlikProjektu, dir.file("nie/ma/takiego/folderu.krt"));
+    const std::string path = dir.file("nie/ma/takiego/folderu.krt");
+    save(path);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    const std::string start =
+        "Błąd zapisu do pliku!\nNie można zapisać pliku \"" + platform::nativePath(path) + "\": ";
+    EXPECT_EQ(dialogs.messages[0].rfind(start, 0), 0u) << dialogs.messages[0];
+    EXPECT_GT(dialogs.messages[0].size(), start.size() + 1) << "the system's reason";
+    // The project has no file yet: the title and the next save name none.
+    EXPECT_EQ(app.document.file, "");
 }
+
+#ifndef _WIN32
+// The disk fills up while the project is written: a file size limit makes the system refuse
+// the write past 4 KiB (its signal ignored), as a full disk refuses it. The message names the
+// file and gives the system's reason; the old file stays whole.
+TEST_F(ProjectMenu, ADiskThatFillsUpWhileSavingIsToldWithTheSystemsReason) {
+    const std::string path = dir.file("projekt.krt");
+    writeBytes(path, "stary\r\n");
+    app.w.RE_Tytul.lines.assign(500, "długi wiersz tytułu");
+    struct rlimit before {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = before;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    save(path);
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_EQ(dialogs.messages,
+              std::vector<std::string>{"Błąd zapisu do pliku!\nNie można zapisać "
+                                       "pliku \"" +
+                                       path + "\": " + std::strerror(EFBIG) + "."});
+    EXPECT_EQ(readBytes(path), "stary\r\n");
+    EXPECT_TRUE(app.document.modified || app.document.file.empty());
+}
+#endif
 
 // Passes the first `budget` bytes through, then fails every write; or fails the flush.
 class FailingSink : public ByteSink {

@@ -162,7 +162,9 @@ TEST(ProjectDamagedFiles, MutatedFilesReadOrFailAndOpenWholeOrNotAtAll) {
             EXPECT_TRUE(test::sameProject(collectProject(app), collectProject(expected)));
             EXPECT_EQ(app.w.LE_DopNapZgin.text, "");
         } else {
-            EXPECT_EQ(dialogs.messages, std::vector<std::string>{"Błąd otwarcia pliku!"});
+            ASSERT_EQ(dialogs.messages.size(), 1u);
+            EXPECT_TRUE(dialogs.messages[0].starts_with("Błąd otwarcia pliku!\n"))
+                << dialogs.messages[0];
             EXPECT_TRUE(test::sameProject(collectProject(app), before));
             EXPECT_EQ(app.w.LE_DopNapZgin.text, "217,50");
         }

@@ -209,16 +209,22 @@ TEST(Sensitivity, UnreadableFixedValueStopsEveryCell) {
     EXPECT_EQ(r.design.mark, SensitivityCell::Stopped);
 }
 
-// Without the pipe page's "OBLICZ" the stress page has nothing to work with: its own message.
+// Without the pipe page's "OBLICZ" the stress page has nothing to work with: its own message in
+// the cells computed on the window's state. The design point is the design, whose steps include
+// that "OBLICZ".
 TEST(Sensitivity, StressesNeedThePipePageFirst) {
     test::FakeDialogs dialogs;
     App app{&dialogs};
     RysujTraj(app);
     const SensitivityResult r = computeSensitivity(app, {});
-    EXPECT_EQ(r.design.mark, SensitivityCell::Stopped);
-    EXPECT_EQ(r.design.stopMessage, "Najpierw wykonaj obliczenia w panelu \"Dane wyjściowe\"");
+    const std::shared_ptr<const Design> design = computeDesign(app);
+    EXPECT_NE(r.design.mark, SensitivityCell::Stopped);
+    EXPECT_EQ(r.design.Tf, design->values.Tf);
+    EXPECT_EQ(r.design.stressStatus, statusText(design->values.stress));
     EXPECT_EQ(app.fmtNum(r.design.Tf, 2), app.w.LE_SilaCiagn.text);
-    EXPECT_EQ(cellWord(r.design), "bez oceny naprężeń");
+    EXPECT_EQ(r.currentColumnIndex, -1); // no cell of the table is the design point
+    EXPECT_EQ(r.tables[0].cells[0].stopMessage,
+              "Najpierw wykonaj obliczenia w panelu \"Dane wyjściowe\"");
     EXPECT_EQ(cellWord(r.tables[0].cells[0]), "bez oceny naprężeń");
     EXPECT_TRUE(dialogs.messages.empty()); // the copy's message never reaches the window
 }

@@ -34,7 +34,8 @@ TEST(SurveyText, PastedRowsAndBothFileEncodings) {
          "Odleg\xB3o\x9C\xE6 od F;Rz\xEA"
          "dna\r\n10;100,5\r\n40;100,25\r\n62,5;96\r\n",
          true},
-        {"a third column ignored", "10;100,5;brzeg\n40;100,25;\n62,5;96;dno\n", true},
+        {"empty cells at the ends of rows", "10;100,5;\n40;100,25;;\n62,5;96\n", true},
+        {"blanks between the numbers", "10 100,5\n40  100,25\n62,5 96\n", false},
     };
     for (const Case& c : cases) {
         const SurveyRead r = c.file ? readSurveyFile(c.bytes) : readSurveyRows(c.bytes);
@@ -56,6 +57,14 @@ TEST(SurveyText, BadInputIsRefusedWithItsRow) {
         {"NaN", "10;nan\n", "Wiersz 1: „nan”"},
         {"infinite", "10;1e999\n", "Wiersz 1: „1e999”"},
         {"one column", "10;100\n20\n", "Wiersz 2: oczekiwano dwóch liczb"},
+        // Only a row without a digit is a header; a first row that does not read is an error.
+        {"a blank inside the first number", "1 2,5;101\n10;100\n", "Wiersz 1: „1 2,5”"},
+        {"a thousands blank", "1 000,5;101\n", "Wiersz 1: „1 000,5”"},
+        {"a thousands blank between two numbers", "1 000,5\n", "Wiersz 1: „1 000,5” to liczba"},
+        {"three numbers split at blanks", "1 250,5 101,2\n",
+         "Wiersz 1: oczekiwano dwóch liczb (odległość od F [m], rzędna terenu [m]) rozdzielonych "
+         "tabulatorem lub średnikiem, a jest 3."},
+        {"a third column", "10;100,5;brzeg\n", "Wiersz 1: oczekiwano dwóch liczb"},
         {"UTF-16",
          std::string("\xFF\xFE"
                      "1\0;\0"
@@ -90,6 +99,8 @@ TEST(SurveyText, CheckingTheTable) {
     EXPECT_EQ(outside.outside, (std::vector<int>{1, 3}));
     EXPECT_NE(outside.note.find("wiersze 1, 3"), std::string::npos) << outside.note;
     EXPECT_NE(checkSurvey({{10, NAN}}, 200).error.find("Wiersz 1"), std::string::npos);
+    EXPECT_EQ(checkSurvey({{10, 1}, {20, 1e17}}, 200).error,
+              "Wiersz 2, rzędna terenu: 1e+17 m leży poza zakresem od −1000 do 10 000 m.");
 }
 
 std::string projectWith(const SiteProfile& site) {
@@ -144,9 +155,25 @@ TEST(SiteBlock, DamagedBlocksMakeTheFileUnreadable) {
         std::size_t line;
         const char* text;
     } cases[] = {
-        {0, "rzedna_F;abc"}, {0, "rzedna_F;nan"}, {0, "rzedna;1"}, {1, "zwierciadlo_wody;inf"},
-        {2, "punkty;2"},     {2, "punkty;-1"},    {3, "1,5;2"},    {3, "1"},
-        {4, "wymagania;0"},  {5, "1;2;x;opis"},   {5, "1;2;3"},
+        {0, "rzedna_F;abc"},
+        {0, "rzedna_F;nan"},
+        {0, "rzedna;1"},
+        {1, "zwierciadlo_wody;inf"},
+        {2, "punkty;2"},
+        {2, "punkty;-1"},
+        {3, "1,5;2"},
+        {3, "1"},
+        {4, "wymagania;0"},
+        {5, "1;2;x;opis"},
+        {5, "1;2;3"},
+        // Beyond a site's range, and a stretch entered backwards.
+        {0, "rzedna_F;1e17"},
+        {1, "zwierciadlo_wody;-1001"},
+        {3, "1;10001"},
+        {3, "2e5;2"},
+        {5, "290;145;9;rów"},
+        {5, "1;2;1e16;opis"},
+        {5, "1;2;0;opis"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> lines = good;
@@ -156,6 +183,16 @@ TEST(SiteBlock, DamagedBlocksMakeTheFileUnreadable) {
     std::vector<std::string> twice = {"rzedna_F;", "zwierciadlo_wody;", "punkty;2", "5;1",
                                       "5;2",       "wymagania;0"};
     EXPECT_FALSE(siteBlockValid(twice));
+    // A count that takes the last line for a point leaves no line for the stretches.
+    EXPECT_FALSE(siteBlockValid({"rzedna_F;", "zwierciadlo_wody;", "punkty;2", "1;2"}));
+    EXPECT_FALSE(siteBlockValid({"rzedna_F;", "zwierciadlo_wody;", "punkty;1", "1;2"}));
+    std::vector<std::string> many = {"rzedna_F;", "zwierciadlo_wody;", "punkty;0", "wymagania;201"};
+    for (int i = 0; i < 201; ++i)
+        many.push_back("1;2;3;");
+    EXPECT_FALSE(siteBlockValid(many));
+    many.pop_back();
+    many[3] = "wymagania;200";
+    EXPECT_TRUE(siteBlockValid(many));
 }
 
 } // namespace

@@ -337,7 +337,9 @@ TEST(VariantSet, ReopensAfterItsProjectsMoved) {
         EXPECT_NE(error.find(setPath), std::string::npos) << error;
     }
     EXPECT_FALSE(readVariantSet(dir.file("brak.kwz"), &error));
-    EXPECT_EQ(error, "Błąd otwarcia pliku! " + dir.file("brak.kwz"));
+    EXPECT_TRUE(error.starts_with("Błąd otwarcia pliku! " + dir.file("brak.kwz") +
+                                  "\nNie można otworzyć pliku \"" + dir.file("brak.kwz") + "\": "))
+        << error;
 }
 
 } // namespace
@@ -360,7 +362,9 @@ TEST(Variants, TheSmallestCoverOverTheSurveyedGround) {
                                          FormatSettings{});
     ASSERT_TRUE(hasRow(c, "najmniejsze_przykrycie"));
     const ComparisonRow& row = rowOf(c, "najmniejsze_przykrycie");
-    EXPECT_NEAR(row.numbers[0], 7.8287, 0.0005);
+    // At 50 m, on the arc ED where the axis falls at 7,3 degrees: the crown stands
+    // 0,1731 / (2 cos 7,3) above it, 0,7 mm more than half the diameter.
+    EXPECT_NEAR(row.numbers[0], 7.8280, 0.0005);
     EXPECT_GT(row.numbers[1], row.numbers[0]);
     EXPECT_EQ(row.best, 1); // the larger cover
 }

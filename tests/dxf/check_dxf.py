@@ -1,7 +1,8 @@
 #!/usr/bin/python3
-"""Reads the profile drawings back with ezdxf and checks them against the program's own geometry
-(the JSON written beside each): the points F, D, C and A, the arcs' centres and radii, the
-layers, that every axis entity joins its neighbour, the ground and water, and the Polish texts.
+"""Reads the profile drawings back with ezdxf and checks them: the points F, E, D, C, B and A
+and the arcs' centres and radii against the geometry worked out below by hand from the inputs,
+the layers, that every axis entity joins its neighbour, the ground and water and the Polish
+texts against what the program wrote beside each drawing (the JSON).
 
     check_dxf.py FOLDER NAME [NAME ...]
 """
@@ -20,6 +21,40 @@ LAYERS = {
     "PRZESZKODY": (6, "CONTINUOUS"),
     "OPISY": (7, "CONTINUOUS"),
     "SIATKA": (8, "DOT"),
+}
+# The axis of each project, from its inputs (degrees turned into radians with 0.01745329, as
+# the trajectory does; x from F towards A, y the elevation):
+#   hL1 = L1 tan(alfa), hCB = Hwe - hL1, pgwe = 2 hCB / alfa^2, L2 = pgwe sin(alfa)
+#   hL5 = L5 tan(beta), hED = Hwy - hL5, pgwy = 2 hED / beta^2, L4 = pgwy sin(beta)
+#   F = (0, zF), A = (L, zF + Hwe - Hwy), D = (L5 + L4, zF - Hwy), C = (L - L1 - L2, zF - Hwy)
+# and the arcs' far ends from the circle through D (C) with its centre straight above:
+#   E = (D.x - pgwy sin(beta), D.y + pgwy (1 - cos(beta))), centre ED = (D.x, D.y + pgwy)
+#   B = (C.x + pgwe sin(alfa), C.y + pgwe (1 - cos(alfa))), centre CB = (C.x, C.y + pgwe)
+AXES = {
+    # L 200, alfa 13, beta 11, Hwe 12, Hwy 10, L1 20, L5 25, zF 0:
+    # hL1 = 20 tan(0.22689277) = 4.617363, hCB = 7.382637, pgwe = 14.765274 / 0.05148033
+    # = 286.813896, L2 = 286.813896 * 0.22495102 = 64.519079;
+    # hL5 = 25 tan(0.19198619) = 4.859507, hED = 5.140493, pgwy = 10.280986 / 0.03685870
+    # = 278.929717, L4 = 278.929717 * 0.19080897 = 53.222292;
+    # E: 78.222292 - 53.222292 = 25.000000, -10 + 278.929717 (1 - 0.98162719) = -4.875277;
+    # B: 115.480921 + 64.519079 = 180.000000, -10 + 286.813896 (1 - 0.97437007) = -2.648981.
+    "default": {
+        "F": (0.0, 0.0), "E": (25.0, -4.875277), "D": (78.222292, -10.0),
+        "C": (115.480921, -10.0), "B": (180.0, -2.648981), "A": (200.0, 2.0),
+        "arcs": [((78.222292, 268.929717), 278.929717), ((115.480921, 276.813896), 286.813896)],
+    },
+    # L 320, alfa 12, beta 10, Hwe 19, Hwy 16, L1 25, L5 30, zF 100 m n.p.m.:
+    # hL1 = 25 tan(0.20943948) = 5.313913, hCB = 13.686087, pgwe = 27.372173 / 0.04386490
+    # = 624.010909, L2 = 624.010909 * 0.20791166 = 129.739145;
+    # hL5 = 30 tan(0.17453290) = 5.289809, hED = 10.710191, pgwy = 21.420383 / 0.03046173
+    # = 703.189887, L4 = 703.189887 * 0.17364815 = 122.107625;
+    # E: 152.107625 - 122.107625 = 30.000000, 84 + 703.189887 (1 - 0.98480776) = 94.683031;
+    # B: 165.260855 + 129.739145 = 295.000000, 84 + 624.010909 (1 - 0.97814761) = 97.636132.
+    "river": {
+        "F": (0.0, 100.0), "E": (30.0, 94.683031), "D": (152.107625, 84.0),
+        "C": (165.260855, 84.0), "B": (295.0, 97.636132), "A": (320.0, 103.0),
+        "arcs": [((152.107625, 787.189887), 703.189887), ((165.260855, 708.010909), 624.010909)],
+    },
 }
 failures = []
 
@@ -87,8 +122,10 @@ def check_file(folder, name):
                   f"{name}: layer {layer} is {l.dxf.color}/{l.dxf.linetype}")
     check(all(e.dxf.layer in LAYERS for e in msp), f"{name}: an entity on another layer")
 
+    axis_by_hand = AXES[name.removesuffix(f"_k{k}")]
+
     def at(key):
-        x, y = expected[key]
+        x, y = axis_by_hand[key]
         return (x, y * k)
 
     # The axis: F to A through entities that join end to end.
@@ -97,13 +134,11 @@ def check_file(folder, name):
     end = chain(axis, at("F"), name)
     check(near(end, at("A")), f"{name}: the axis ends at {end}, not at A {at('A')}")
     lines = [ends(e) for e in axis if e.dxftype() == "LINE"]
-    for key in "FDCA":
+    for key in "FEDCBA":
         check(any(near(p, at(key)) for l in lines for p in l), f"{name}: point {key} not drawn")
     arcs = [e for e in axis if e.dxftype() in ("ARC", "LWPOLYLINE")]
     check(len(arcs) == 2, f"{name}: {len(arcs)} arcs")
-    for e, arc in zip(arcs, expected["arcs"]):
-        cx, cy = arc["centre"]
-        r = abs(arc["radius"])
+    for e, ((cx, cy), r) in zip(arcs, axis_by_hand["arcs"]):
         if k == 1:
             check(e.dxftype() == "ARC", f"{name}: an arc drawn as {e.dxftype()}")
             check(near((e.dxf.center.x, e.dxf.center.y), (cx, cy)),
@@ -124,7 +159,7 @@ def check_file(folder, name):
     half = expected["halfD"]
     pipe = [ends(e) for e in msp.query('LINE[layer=="RURA"]')]
     for side in (1, -1):
-        d = (expected["D"][0], (expected["D"][1] + side * half) * k)
+        d = (axis_by_hand["D"][0], (axis_by_hand["D"][1] + side * half) * k)
         check(any(near(p, d) for l in pipe for p in l), f"{name}: pipe outline misses {d}")
 
     # The ground: the survey through F and A, or the two levels.
@@ -151,8 +186,8 @@ def check_file(folder, name):
 
     texts = [t.dxf.text for t in msp.query("TEXT")]
     check("PROFIL PODŁUŻNY PRZEWIERTU HDD" in texts, f"{name}: the title is not read back")
-    for arc in expected["arcs"]:
-        label = f"R = {abs(arc['radius']):.2f} m".replace(".", ",")
+    for _, r in axis_by_hand["arcs"]:
+        label = f"R = {r:.2f} m".replace(".", ",")
         check(label in texts, f"{name}: no label {label}")
     for n in ("F", "E", "D", "C", "B", "A", "L1", "L5"):
         check(any(t == n or t.startswith(n + " = ") for t in texts), f"{name}: no label {n}")

@@ -156,17 +156,15 @@ TEST_F(ErrorBoxTest, AProjectWithAnUnreadableTrajectoryFieldCanBeCorrected) {
     EXPECT_EQ(aborts, 0);
 }
 
-// Any other activation keeps selecting the pipe page, also after an error box.
-TEST_F(ErrorBoxTest, AnotherWindowsActivationStillSelectsThePipePage) {
+// Coming back from another program still selects the pipe page, also after an error box.
+TEST_F(ErrorBoxTest, AnotherProgramsActivationStillSelectsThePipePage) {
     showPage(2);
     typeInto("LE_Traj_L", "");
     raiseAndDismiss([this] { leaveTo("LE_prostyL5"); },
                     [](QMessageBox* b) { b->button(QMessageBox::Ok)->click(); });
     ASSERT_EQ(page(), 2);
     QWidget other;
-    other.show();
-    other.activateWindow();
-    QTRY_VERIFY(other.isActiveWindow());
+    leaveForAnotherProgram(other);
     window.activateWindow();
     QTRY_COMPARE(page(), 1);
 }

@@ -4,8 +4,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSet>
 #include <QTabWidget>
 
+#include "analyses/analyses.h"
+#include "analysis_windows.h"
 #include "window_fixture.h"
 
 namespace kretos::gui::testing {
@@ -217,6 +220,29 @@ TEST_F(KeyboardTest, TheMenusShowTheirAccessKeysAndShortcuts) {
         ASSERT_NE(a, nullptr) << item.action;
         EXPECT_EQ(a->text(), QString::fromUtf8(item.caption));
         EXPECT_EQ(a->shortcut(), item.shortcut) << item.action;
+    }
+}
+
+// "Analizy" holds one entry per row of the windows' registry, each naming an analysis of the
+// core's table, and no two entries share an access key (Alt+A then the key opens one window).
+TEST_F(KeyboardTest, TheAnalysesMenuHasAnEntryPerWindowWithItsOwnAccessKey) {
+    auto* menu = window.findChild<QMenu*>("Analizy");
+    ASSERT_NE(menu, nullptr);
+    const QList<QAction*> actions = menu->actions();
+    const auto rows = analysisWindows();
+    ASSERT_EQ(actions.size(), static_cast<qsizetype>(rows.size()));
+    QSet<QChar> keys;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const QAction* action = actions[static_cast<qsizetype>(i)];
+        EXPECT_NE(findAnalysis(rows[i].analysis), nullptr) << rows[i].objectName;
+        EXPECT_EQ(action->objectName(), QString::fromUtf8(rows[i].objectName));
+        EXPECT_EQ(action->text(), QString::fromUtf8(rows[i].caption));
+        const QString text = action->text();
+        const qsizetype amp = text.indexOf('&');
+        ASSERT_GE(amp, 0) << rows[i].objectName;
+        const QChar key = text[amp + 1].toLower();
+        EXPECT_FALSE(keys.contains(key)) << rows[i].objectName;
+        keys.insert(key);
     }
 }
 

@@ -9,12 +9,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
 #include "pilot/pilot_picture.h"
 #include "pilot_window.h"
+#include "site_window.h"
 #include "window_fixture.h"
 
 namespace kretos::gui::testing {
@@ -57,6 +59,16 @@ protected:
         return text;
     }
 
+    // The design itself drilled, pasted as its survey.
+    bool pastePlannedSurvey() {
+        QString planned;
+        for (const PlanRow& r : pw->result().plan.rows)
+            planned += QString::number(r.md, 'f', 4) + ';' +
+                       QString::number(r.pitchPercent, 'f', 4) + '\n';
+        QApplication::clipboard()->setText(planned);
+        return pw->pasteSurvey();
+    }
+
     PilotWindow* pw = nullptr;
     QTemporaryDir dir;
 };
@@ -83,14 +95,14 @@ TEST_F(PilotWindowTest, OpensWithThePlanOfTheDefaultProject) {
     type("LE_DlugoscZerdzi", "0");
     EXPECT_EQ(app.pilot.rodLength, 4.5);
     EXPECT_EQ(plan->rowCount(), 46);
-    EXPECT_TRUE(pw->findChild<QLabel*>("L_PlanStan")->text().contains("większa od 0"));
+    EXPECT_TRUE(pw->findChild<QLabel*>("L_PlanStan")->text().contains("od 1 do 20 m"));
 
     // The main window's L typed: the plan follows before the field is left.
     auto* L = qobject_cast<QLineEdit*>(window.control("LE_Traj_L"));
     L->selectAll();
     QTest::keyClicks(L, "300");
-    QApplication::processEvents();
-    EXPECT_GT(plan->rowCount(), 46);
+    // Once the main window's notice (designChanged) has come.
+    QTRY_VERIFY(plan->rowCount() > 46);
 }
 
 TEST_F(PilotWindowTest, ASurveyPastedIsCheckedAndABadOneRefused) {
@@ -118,12 +130,7 @@ TEST_F(PilotWindowTest, ASurveyPastedIsCheckedAndABadOneRefused) {
     EXPECT_EQ(app.pilot.survey.size(), 23u);
 
     // The design itself drilled: the verdict.
-    QString planned;
-    for (const PlanRow& r : pw->result().plan.rows)
-        planned +=
-            QString::number(r.md, 'f', 4) + ';' + QString::number(r.pitchPercent, 'f', 4) + '\n';
-    QApplication::clipboard()->setText(planned);
-    ASSERT_TRUE(pw->pasteSurvey());
+    ASSERT_TRUE(pastePlannedSurvey());
     EXPECT_EQ(status(), "Pilot zgodny z projektem");
 }
 
@@ -139,6 +146,47 @@ TEST_F(PilotWindowTest, WithSiteDataThePictureIsTheSitesWithItsObstacles) {
     for (const CanvasOp& op : c.ops)
         absolute = absolute || (op.kind == CanvasOp::TextOut && op.text == "m n.p.m.");
     EXPECT_TRUE(absolute);
+}
+
+// The plan and the check follow the design as the event loop delivers it, never by hand: the
+// site's "Zastosuj" (a required cover raised until the drilled design no longer keeps it) and an
+// obstacle entered in Form1.
+TEST_F(PilotWindowTest, FollowsTheSitesApplyAndANewObstacle) {
+    ASSERT_TRUE(pastePlannedSurvey());
+    ASSERT_EQ(status(), "Pilot zgodny z projektem");
+
+    window.findChild<QMenu*>("Analizy")->findChild<QAction*>("A_ProfilTerenu")->trigger();
+    QApplication::processEvents();
+    auto* site = window.findChild<SiteWindow*>();
+    ASSERT_NE(site, nullptr);
+    // F at 100,00 m n.p.m., A 2 m higher: the bottom DC 10 m below F has about 10,9 m of cover
+    // between 80 and 115 m.
+    QTest::keyClicks(site->findChild<QLineEdit*>("E_RzednaF"), "100");
+    const auto requireCover = [&](const char* cover) {
+        QTableWidget* t = site->requiredTable();
+        t->setRowCount(1);
+        const char* cells[] = {"80", "115", cover, "droga"};
+        for (int c = 0; c < 4; ++c)
+            t->setItem(0, c, new QTableWidgetItem(QString::fromUtf8(cells[c])));
+        QTest::qWait(20); // the draft read, "Zastosuj" enabled
+        site->findChild<QPushButton*>("B_Zastosuj")->click();
+        QTest::qWait(20);
+    };
+    requireCover("5,0");
+    ASSERT_EQ(app.site.required.size(), 1u);
+    EXPECT_EQ(status(), "Pilot zgodny z projektem");
+    requireCover("11,0");
+    EXPECT_TRUE(status().startsWith("Pilot niezgodny z projektem")) << status().toStdString();
+    EXPECT_TRUE(status().contains("mniejsze od wymaganego 11,00 m (droga)"));
+
+    const Obstacle entered{6.0, 90.0, 0.0, 0.0};
+    ASSERT_NE(pw->result().obstacles.entries().back(), entered);
+    showPage(2);
+    typeInto("LE_WprowOdlegPrzesz", "90");
+    typeInto("LE_ZaglPrzesz", "6");
+    click("B_WprowadzPrzeszk");
+    QTest::qWait(20);
+    EXPECT_EQ(pw->result().obstacles.entries().back(), entered);
 }
 
 TEST_F(PilotWindowTest, WritesBothTablesAndThePicture) {

@@ -54,11 +54,48 @@ TEST_F(ProjectMenuTest, SavedProjectOpensAgainIntoTheWindow) {
 }
 
 TEST_F(ProjectMenuTest, AFileThatCannotBeOpenedSaysSo) {
-    dialogs.nextFile = (dir.path() + "/brak.krt").toStdString();
+    const std::string missing = (dir.path() + "/brak.krt").toStdString();
+    dialogs.nextFile = missing;
     trigger("P_Otworz");
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0], "Błąd otwarcia pliku!");
+    EXPECT_TRUE(dialogs.messages[0].starts_with(
+        "Błąd otwarcia pliku!\nNie można otworzyć pliku \"" + missing + "\": "))
+        << dialogs.messages[0];
     EXPECT_EQ(widget<QTabWidget>("PageControl1")->currentIndex(), 1);
+}
+
+TEST_F(ProjectMenuTest, ADamagedSiteBlockIsRefusedWhole) {
+    const QString path = dir.path() + "/teren.krt";
+    dialogs.nextFile = path.toStdString();
+    trigger("P_Zapisz");
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray project = saved.readAll();
+    saved.close();
+    // A count that runs past the block's end, an elevation beyond any site, a stretch entered
+    // backwards: the file is refused, and nothing of it reaches the window.
+    const char* blocks[] = {
+        "[KRETOS teren]\r\n4\r\nrzedna_F;\r\nzwierciadlo_wody;\r\npunkty;2\r\n1;2\r\n",
+        "[KRETOS teren]\r\n4\r\nrzedna_F;1e17\r\nzwierciadlo_wody;\r\npunkty;0\r\n"
+        "wymagania;0\r\n",
+        "[KRETOS teren]\r\n5\r\nrzedna_F;\r\nzwierciadlo_wody;\r\npunkty;0\r\n"
+        "wymagania;1\r\n290;145;9;rów\r\n",
+    };
+    typeInto("LE_Dz", "100");
+    leaveTo("LE_GrS"); // the field, left, shows "100,0"
+    for (const char* block : blocks) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(project + block);
+        f.close();
+        dialogs.messages.clear();
+        dialogs.nextFile = path.toStdString();
+        trigger("P_Otworz");
+        ASSERT_EQ(dialogs.messages.size(), 1u) << block;
+        EXPECT_TRUE(dialogs.messages[0].starts_with("Błąd otwarcia pliku")) << dialogs.messages[0];
+        EXPECT_EQ(text("LE_Dz"), "100,0");
+        EXPECT_TRUE(app.site.empty());
+    }
 }
 
 TEST_F(ProjectMenuTest, CancellingTheDialogChangesNothing) {

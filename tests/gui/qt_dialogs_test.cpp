@@ -34,7 +34,7 @@ protected:
     int page() { return widget<QTabWidget>("PageControl1")->currentIndex(); }
 };
 
-TEST_F(RealDialogsTest, ClosingAsksAndNoReturnsToThePipePage) {
+TEST_F(RealDialogsTest, ClosingAsksAndNoKeepsThePage) {
     showPage(2);
     QString asked;
     whenModal(&window, [&](QWidget* modal) {
@@ -46,14 +46,16 @@ TEST_F(RealDialogsTest, ClosingAsksAndNoReturnsToThePipePage) {
     trigger("P_Zakoncz");
     EXPECT_EQ(asked, "KRETOS|Zamknąć program?");
     EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(page(), 1);
+    // The box closed is no activation of the program.
+    QTest::qWait(20);
+    EXPECT_EQ(page(), 2);
 
     whenModal(&window, [](QWidget* modal) { press(modal, QMessageBox::Yes); });
     trigger("P_Zakoncz");
     EXPECT_FALSE(window.isVisible());
 }
 
-TEST_F(RealDialogsTest, StressGuardMessageAndThenThePipePage) {
+TEST_F(RealDialogsTest, StressGuardMessageKeepsThePage) {
     showPage(3);
     QString shown;
     whenModal(&window, [&](QWidget* modal) {
@@ -62,7 +64,8 @@ TEST_F(RealDialogsTest, StressGuardMessageAndThenThePipePage) {
     });
     click("B_OblNapr");
     QTRY_COMPARE(shown, QStringLiteral("Najpierw wykonaj obliczenia w panelu \"Dane wyjściowe\""));
-    QTRY_COMPARE(page(), 1);
+    QTest::qWait(20);
+    EXPECT_EQ(page(), 3);
 }
 
 TEST_F(RealDialogsTest, SaveAndOpenThroughTheFileDialogsEndOnTheFirstPage) {

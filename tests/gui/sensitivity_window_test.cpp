@@ -106,8 +106,8 @@ TEST_F(SensitivityWindowTest, FollowsTypingInTheWindowAndInTheRanges) {
     // Typed, not yet left: the analysis already uses it.
     showPage(1);
     typeInto("LE_WspTarcia", "0,5");
-    QApplication::processEvents();
-    EXPECT_GT(sw->result().design.Tf, before);
+    // Once the main window's notice (designChanged) has come.
+    QTRY_VERIFY(sw->result().design.Tf > before);
     EXPECT_EQ(sw->result().currentRowIndex, 4);
     EXPECT_TRUE(sw->statusLabel()->text().startsWith("Punkt projektowy"));
 

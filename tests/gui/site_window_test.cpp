@@ -2,7 +2,9 @@
 // the left. The window takes pasted rows and CSV files into its draft, gives the project the
 // draft only on "Zastosuj" and only when it reads, names a stretch above ground in red, and
 // follows typing in Form1.
+#include <cmath>
 #include <QAction>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -11,6 +13,7 @@
 #include <QTemporaryDir>
 #include <sys/stat.h>
 
+#include "project/project_writer.h"
 #include "site_window.h"
 #include "trajectory/trajectory.h"
 #include "window_fixture.h"
@@ -122,6 +125,8 @@ TEST_F(SiteWindowTest, BadCellsAreSaidInRedAndChangeNothing) {
         {2, 1, "nan", "wiersz 3: „nan”"},
         {2, 1, "1e999", "wiersz 3: „1e999”"},
         {3, 0, "10", "wiersze 1 i 4 mają tę samą odległość od F (10,00 m)"},
+        {2, 1, "1e17", "Pomiar terenu, wiersz 3, rzędna terenu: 1e+17 m leży poza zakresem"},
+        {2, 0, "-2e5", "wiersz 3, odległość od F: -200000 m leży poza zakresem"},
     };
     for (const Case& c : cases) {
         const QString before = sw->surveyTable()->item(c.row, c.col)->text();
@@ -137,6 +142,47 @@ TEST_F(SiteWindowTest, BadCellsAreSaidInRedAndChangeNothing) {
         EXPECT_EQ(app.site, kept);
         setCell(sw->surveyTable(), c.row, c.col, before);
     }
+    // An entry elevation, a required stretch entered backwards or with a cover beyond any site:
+    // said in red, the project unchanged.
+    const struct {
+        const char* field;
+        QString text;
+        const char* message;
+    } entries[] = {
+        {"E_RzednaF", "1e17", "Rzędna terenu w punkcie F: 1e+17 m leży poza zakresem"},
+        {"E_Zwierciadlo", "-5000", "Zwierciadło wody: -5000 m leży poza zakresem"},
+    };
+    for (const auto& e : entries) {
+        const QString before = field(e.field)->text();
+        field(e.field)->setText(e.text);
+        QApplication::processEvents();
+        dialogs.messages.clear();
+        EXPECT_FALSE(sw->apply()) << e.field;
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_NE(dialogs.messages[0].find(e.message), std::string::npos) << dialogs.messages[0];
+        EXPECT_EQ(app.site, kept);
+        field(e.field)->setText(before);
+    }
+    const struct {
+        const char *from, *to, *cover, *message;
+    } stretches[] = {
+        {"290", "145", "9", "Wymagane przykrycie, wiersz 1: początek odcinka musi leżeć przed"},
+        {"0", "100", "1e16", "Wymagane przykrycie, wiersz 1: 1e+16 m leży poza zakresem"},
+    };
+    for (const auto& r : stretches) {
+        setCell(sw->requiredTable(), 0, 0, r.from);
+        setCell(sw->requiredTable(), 0, 1, r.to);
+        setCell(sw->requiredTable(), 0, 2, r.cover);
+        EXPECT_TRUE(sw->statusLabel()->text().contains(QString::fromUtf8(r.message)))
+            << sw->statusLabel()->text().toStdString();
+        EXPECT_TRUE(sw->statusLabel()->styleSheet().contains("#d00000"));
+        EXPECT_FALSE(sw->apply());
+        EXPECT_EQ(app.site, kept);
+    }
+    setCell(sw->requiredTable(), 0, 0, "55");
+    setCell(sw->requiredTable(), 0, 1, "150");
+    setCell(sw->requiredTable(), 0, 2, "3,00");
+
     // A station beyond A stays in the table, marked, and out of the line.
     setCell(sw->surveyTable(), 7, 0, "230");
     setCell(sw->surveyTable(), 7, 1, "104");
@@ -211,6 +257,108 @@ TEST_F(SiteWindowTest, ABoreAboveTheGroundIsNamedInRedAndFollowsTyping) {
     EXPECT_TRUE(sw->report().aboveGround.empty());
     EXPECT_FALSE(sw->statusLabel()->styleSheet().contains("#d00000"))
         << sw->statusLabel()->text().toStdString();
+}
+
+// A draft not yet applied is an unsaved change of the project: closing the window, ending the
+// program and opening another project ask about it, and it never reaches another project.
+TEST_F(SiteWindowTest, ADraftIsAskedAboutAndNeverLostOrCarriedOver) {
+    enterRiver();
+    ASSERT_TRUE(app.site.empty());
+    const std::string applyQuestion = "Zastosować zmiany danych terenu w projekcie?";
+    const std::string saveQuestion = "Zapisać zmiany w projekcie?";
+
+    // Closing the window (Alt+F4): Cancel keeps the window and its draft.
+    dialogs.choices = {Answer::Cancel};
+    sw->close();
+    ASSERT_EQ(dialogs.questions.size(), 1u);
+    EXPECT_EQ(dialogs.questions[0].first, applyQuestion);
+    EXPECT_TRUE(sw->isVisible());
+    EXPECT_EQ(sw->surveyTable()->rowCount(), 7);
+
+    // "Zakończ program": the one question is whether to save the project; Cancel keeps all.
+    dialogs.questions.clear();
+    dialogs.choices = {Answer::Cancel};
+    window.findChild<QAction*>("P_Zakoncz")->trigger();
+    ASSERT_EQ(dialogs.questions.size(), 1u);
+    EXPECT_EQ(dialogs.questions[0].first, saveQuestion);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(sw->surveyTable()->rowCount(), 7);
+    EXPECT_TRUE(app.site.empty());
+
+    // "Otwórz projekt" of a project with its own ground: No lets the draft go; the window
+    // shows the new project's data, and "Zastosuj" can only give the project its own.
+    App other;
+    other.site.survey = {{20, -1}, {100, -2}};
+    const QString path = dir.filePath("inny.krt");
+    ASSERT_EQ(saveProjectFile(other, path.toStdString()), SaveResult::Saved);
+    dialogs.questions.clear();
+    dialogs.choices = {Answer::No};
+    dialogs.nextFile = path.toStdString();
+    window.findChild<QAction*>("P_Otworz")->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(dialogs.questions.size(), 1u);
+    EXPECT_EQ(dialogs.questions[0].first, saveQuestion);
+    EXPECT_EQ(app.site, other.site);
+    ASSERT_EQ(sw->surveyTable()->rowCount(), 2);
+    EXPECT_EQ(sw->surveyTable()->item(1, 0)->text(), "100");
+    EXPECT_EQ(field("E_RzednaF")->text(), "");
+    EXPECT_TRUE(sw->apply());
+    EXPECT_EQ(app.site, other.site);
+    EXPECT_EQ(window.windowTitle(), "inny.krt \xE2\x80\x93 KRETOS");
+
+    // A new draft shows in the title; closing the window with Yes applies it.
+    setCell(sw->surveyTable(), 1, 1, "-3");
+    EXPECT_EQ(window.windowTitle(), "*inny.krt \xE2\x80\x93 KRETOS");
+    dialogs.questions.clear();
+    dialogs.choices = {Answer::Yes};
+    sw->close();
+    QApplication::processEvents();
+    ASSERT_EQ(dialogs.questions.size(), 1u);
+    EXPECT_EQ(dialogs.questions[0].first, applyQuestion);
+    ASSERT_EQ(app.site.survey.size(), 2u);
+    EXPECT_EQ(app.site.survey[1].z, -3.0);
+    EXPECT_EQ(window.windowTitle(), "*inny.krt \xE2\x80\x93 KRETOS");
+}
+
+// A draft let go on closing the window is gone, and the project is as it was.
+TEST_F(SiteWindowTest, ClosingWithNoLetsTheDraftGo) {
+    enterRiver();
+    dialogs.choices = {Answer::No};
+    sw->close();
+    QApplication::processEvents();
+    EXPECT_EQ(dialogs.questions.size(), 1u);
+    EXPECT_EQ(window.siteWindow(), nullptr);
+    EXPECT_TRUE(app.site.empty());
+    EXPECT_EQ(app.draft, nullptr);
+    // "Zakończ program" asks only its own question now.
+    dialogs.questions.clear();
+    dialogs.answers = {false};
+    window.findChild<QAction*>("P_Zakoncz")->trigger();
+    ASSERT_EQ(dialogs.questions.size(), 1u);
+    EXPECT_EQ(dialogs.questions[0].first, "Zamknąć program?");
+}
+
+// On a 1500 m bore at 1:250 and 10x the picture is drawn at 1:250, not reduced to fit a raster;
+// the probe moves over it.
+TEST_F(SiteWindowTest, ALongBoreKeepsTheChosenScale) {
+    window.activateWindow();
+    QTRY_VERIFY(window.isActiveWindow());
+    showPage(2);
+    typeInto("LE_Traj_L", "1500");
+    leaveTo("LE_prostyL5");
+    ASSERT_EQ(text("LE_Traj_L"), "1500,0");
+    ASSERT_TRUE(sw->pasteRows("100;0,5\n700;-1\n1400;0\n"));
+    sw->findChild<QComboBox*>("CB_SkalaPozioma")->setCurrentIndex(0);
+    sw->findChild<QComboBox*>("CB_Przewyzszenie")->setCurrentIndex(3);
+    QTRY_COMPARE(sw->report().ground.back().x, 1500.0);
+    // The scale chosen is drawn once the choice's events are done.
+    QTRY_VERIFY(std::abs(sw->paintedScale() - 250.0) < 1e-6);
+    ASSERT_TRUE(sw->report().valid);
+    EXPECT_EQ(sw->findChild<QComboBox*>("CB_SkalaPozioma")->currentText(), "1:250");
+    EXPECT_NEAR(sw->paintedScale(), 250.0, 1e-6);
+    EXPECT_GT(sw->picture().width, 1500 * sw->logicalDpiX() / 0.0254 / 250);
+    sw->setProbe(750);
+    EXPECT_TRUE(sw->probeLabel()->text().startsWith("Sonda: 750,00 m od F"));
 }
 
 } // namespace

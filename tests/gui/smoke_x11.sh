@@ -113,10 +113,13 @@ if xdotool search --onlyvisible --name 'raportu$' >/dev/null 2>&1 || ! kill -0 "
   exit 1
 fi
 echo "preview closed with Esc"
-# Back on "Dane wyjściowe" once the window has the activation again: the wall thickness field
-# takes the focus for the next step.
+# Closing the preview gives the activation back to the window, which keeps its page (a move
+# between the program's own windows); the tab "Dane wyjściowe" is chosen, and its wall
+# thickness field takes the focus for the next step.
 for _ in $(seq 50); do [ "$(xdotool getactivewindow 2>/dev/null)" = "$win" ] && break; sleep 0.1; done
 sleep 0.5
+xdotool mousemove 180 51 click 1    # tab "Dane wyjściowe"
+sleep 0.7
 xdotool mousemove 876 433 click 1
 sleep 0.5
 

@@ -134,7 +134,7 @@ TEST_F(VariantsWindowTest, RestoreLoadsTheVariantAsOpeningAProject) {
     EXPECT_EQ(text("LE_GrS"), "7,1");
     EXPECT_EQ(text("LE_DopNapZgin"), "");
     EXPECT_EQ(text("LE_Naprez_Status"), "Wykonaj obliczenia!");
-    EXPECT_EQ(app.g.PlikProjektu, dir.filePath("B.krt").toStdString());
+    EXPECT_EQ(app.document.file, dir.filePath("B.krt").toStdString());
     // The variant itself and its project are untouched.
     EXPECT_EQ(vw->list()->count(), 1);
 }
@@ -149,8 +149,10 @@ TEST_F(VariantsWindowTest, AStoppedVariantShowsTheErrorBoxText) {
     vw->addFiles({dir.filePath("brak.krt"), project("C.krt", &WindowState::LE_GrS, "7,1")});
     EXPECT_EQ(vw->list()->count(), 3);
     ASSERT_FALSE(dialogs.messages.empty());
-    EXPECT_EQ(dialogs.messages.back(),
-              "Błąd otwarcia pliku! " + dir.filePath("brak.krt").toStdString());
+    const std::string missing = dir.filePath("brak.krt").toStdString();
+    EXPECT_TRUE(dialogs.messages.back().starts_with("Błąd otwarcia pliku! " + missing +
+                                                    "\nNie można otworzyć pliku \"" + missing))
+        << dialogs.messages.back();
 }
 
 TEST_F(VariantsWindowTest, ExportsAndTheSetGoThroughTheDialogs) {
@@ -184,9 +186,105 @@ TEST_F(VariantsWindowTest, ExportsAndTheSetGoThroughTheDialogs) {
     // A folder in the file's place: a message, nothing written.
     dialogs.nextFile = dir.path().toStdString();
     EXPECT_FALSE(vw->exportCsv());
-    EXPECT_EQ(dialogs.messages.back(),
-              "Nie można zapisać pliku \"" + dir.path().toStdString() +
-                  "\": to nie jest zwykły plik.");
+    EXPECT_EQ(dialogs.messages.back(), "Nie można zapisać pliku \"" + dir.path().toStdString() +
+                                           "\": to nie jest zwykły plik.");
+}
+
+// Variants added one at a time: every value cell of the rebuilt table is its own cell (no
+// heading's span of an earlier filling left over it) and shows its variant's value.
+TEST_F(VariantsWindowTest, VariantsAddedOneByOneHideNoCell) {
+    const char* lengths[] = {"200,0", "300,0", "250,0"};
+    for (const char* L : lengths) {
+        showPage(2);
+        typeInto("LE_Traj_L", L);
+        leaveTo("LE_prostyL5");
+        vw->addCurrent();
+        QApplication::processEvents();
+    }
+    ASSERT_EQ(vw->list()->count(), 3);
+    const QTableWidget* t = vw->table();
+    int headings = 0;
+    for (int r = 0; r < t->rowCount(); ++r) {
+        if (t->columnSpan(r, 0) > 1) { // a group heading across the table
+            ++headings;
+            EXPECT_EQ(t->columnSpan(r, 0), 4) << r;
+            continue;
+        }
+        for (int c = 0; c < t->columnCount(); ++c) {
+            EXPECT_EQ(t->rowSpan(r, c), 1) << r << "," << c;
+            EXPECT_EQ(t->columnSpan(r, c), 1) << r << "," << c;
+            ASSERT_NE(t->item(r, c), nullptr) << r << "," << c;
+        }
+    }
+    EXPECT_GT(headings, 1);
+    for (const char* key : {"Tf", "L", "L5", "mpg", "otwor"}) {
+        const int r = vw->tableRow(key);
+        ASSERT_GE(r, 0) << key;
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(t->columnSpan(r, vw->tableColumn(i)), 1) << key << i;
+            EXPECT_FALSE(cell(key, i).isEmpty()) << key << i;
+        }
+    }
+    // The three values of the pull force, as computed one by one.
+    EXPECT_NE(cell("Tf", 0), cell("Tf", 1));
+    EXPECT_NE(cell("Tf", 1), cell("Tf", 2));
+}
+
+// "Przywróć do okna" with unsaved changes asks as "Otwórz projekt" does; afterwards the title and
+// "Zapisz projekt" name the variant's file, or none, never the project set aside.
+TEST_F(VariantsWindowTest, RestoreAsksAboutUnsavedChangesAndNamesTheVariantsFile) {
+    const QString old = dir.filePath("stary.krt");
+    dialogs.nextFile = old.toStdString();
+    window.findChild<QAction*>("P_Zapisz")->trigger();
+    ASSERT_EQ(window.windowTitle(), "stary.krt \xE2\x80\x93 KRETOS");
+    QFile oldFile(old);
+    ASSERT_TRUE(oldFile.open(QIODevice::ReadOnly));
+    const QByteArray oldBytes = oldFile.readAll();
+    oldFile.close();
+    vw->addCurrent(); // a variant of the window: in no file
+    vw->addFiles({project("B.krt", &WindowState::LE_GrS, "7,1")});
+    window.activateWindow();
+    QTRY_VERIFY(window.isActiveWindow());
+    showPage(1);
+    typeInto("LE_GrS", "6,3");
+    leaveTo("LE_Dz");
+    ASSERT_EQ(window.windowTitle(), "*stary.krt \xE2\x80\x93 KRETOS");
+
+    // Cancel: nothing changes.
+    dialogs.questions.clear();
+    dialogs.choices = {Answer::Cancel};
+    vw->list()->setCurrentRow(1);
+    vw->restoreSelected();
+    QApplication::processEvents();
+    ASSERT_EQ(dialogs.questions.size(), 1u);
+    EXPECT_EQ(dialogs.questions[0].first.rfind("Zapisać zmiany w projekcie?", 0), 0u);
+    EXPECT_EQ(text("LE_GrS"), "6,3");
+    EXPECT_EQ(window.windowTitle(), "*stary.krt \xE2\x80\x93 KRETOS");
+
+    // No: the variant of B.krt, and B.krt is the project's file.
+    dialogs.choices = {Answer::No};
+    vw->restoreSelected();
+    QApplication::processEvents();
+    EXPECT_EQ(text("LE_GrS"), "7,1");
+    EXPECT_EQ(window.windowTitle(), "B.krt \xE2\x80\x93 KRETOS");
+    QTest::keySequence(&window, QKeySequence::Save); // cancelled
+    ASSERT_FALSE(dialogs.saveRequests.empty());
+    EXPECT_EQ(dialogs.saveRequests.back().fileName, dir.filePath("B.krt").toStdString());
+
+    // The window's variant: no file, its inputs unsaved; "Zapisz projekt" proposes no name.
+    dialogs.questions.clear();
+    dialogs.choices = {Answer::No};
+    vw->list()->setCurrentRow(0);
+    vw->restoreSelected();
+    QApplication::processEvents();
+    EXPECT_TRUE(dialogs.questions.empty()); // B.krt had nothing unsaved
+    EXPECT_EQ(text("LE_GrS"), "5,6");
+    EXPECT_EQ(window.windowTitle(), "KRETOS");
+    EXPECT_TRUE(app.document.modified);
+    QTest::keySequence(&window, QKeySequence::Save);
+    EXPECT_EQ(dialogs.saveRequests.back().fileName, "");
+    ASSERT_TRUE(oldFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(oldFile.readAll(), oldBytes);
 }
 
 } // namespace

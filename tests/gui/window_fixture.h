@@ -85,6 +85,15 @@ protected:
     }
     // Leaves the focused field by clicking another field of the same page.
     void leaveTo(const char* name) { click(name); }
+    // Another program takes the activation: `other` stands for its window, and the program as
+    // a whole becomes inactive, as the window system tells Qt.
+    void leaveForAnotherProgram(QWidget& other) {
+        other.show();
+        other.activateWindow();
+        QTRY_VERIFY(other.isActiveWindow());
+        QApplicationStateChangeEvent away(Qt::ApplicationInactive);
+        QApplication::sendEvent(qApp, &away);
+    }
 
     App app;
     FakeDialogs dialogs;

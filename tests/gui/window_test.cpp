@@ -2,6 +2,7 @@
 // error box, the dialogs' filters and a start without translations.
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QAction>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -87,18 +88,34 @@ TEST_F(MainWindowTest, GroupBoxesStayCentredOnTheirPagesAfterAResize) {
     }
 }
 
-TEST_F(MainWindowTest, ReactivationSelectsThePipePageAndKeepsObstacles) {
+TEST_F(MainWindowTest, ComingBackFromAnotherProgramSelectsThePipePageAndKeepsObstacles) {
     showPage(2);
     app.Przeszkody.add(3, 100);
     QWidget other;
-    other.show();
-    other.activateWindow();
-    QTRY_VERIFY(other.isActiveWindow());
+    leaveForAnotherProgram(other);
     EXPECT_EQ(pages()->currentIndex(), 2);
     window.activateWindow();
     QTRY_COMPARE(pages()->currentIndex(), 1);
     EXPECT_EQ(app.Przeszkody.entries().size(), 1u);
     EXPECT_EQ(app.Przeszkody.entries()[0].odleg, 100.0);
+}
+
+// Moving between the program's own windows is no activation of the program: the page stays,
+// coming back from each of the analysis windows.
+TEST_F(MainWindowTest, ComingBackFromAnAnalysisWindowKeepsThePage) {
+    for (const char* action : {"A_AnalizaWrazliwosci", "A_PorownanieWariantow", "A_ProfilTerenu",
+                               "A_PilotPlanKontrola"}) {
+        SCOPED_TRACE(action);
+        showPage(2);
+        window.findChild<QAction*>(action)->trigger();
+        QWidget* side = QApplication::activeWindow();
+        QTRY_VERIFY((side = QApplication::activeWindow()) && side != &window);
+        window.activateWindow();
+        QTRY_VERIFY(window.isActiveWindow());
+        QTest::qWait(20);
+        EXPECT_EQ(pages()->currentIndex(), 2);
+        side->close();
+    }
 }
 
 // Scrolling past a list or an up-down the user did not click changes nothing: the wheel goes on

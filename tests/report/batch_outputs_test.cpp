@@ -220,7 +220,7 @@ TEST_F(BatchOutputs, OnlyARegularWritableFileOrNothingIsEverReplaced) {
          {"old.pdf", "profil.png"}},
         {"the report cannot be made",
          [](auto& t) {
-             t.write("profil.png", "stary rysunek");
+             t.write("profil.png", QByteArray("\x89PNG\r\n\x1a\n", 8) + "stary rysunek");
              QFile::remove(t.path("Raport/nasyp.jpg"));
          },
          {"--profile-png", "profil.png", "--report", "r.pdf", "--report-picture", "nasyp"},

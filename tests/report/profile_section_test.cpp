@@ -181,7 +181,9 @@ TEST_F(ProfileSectionReport, InconsistentGeometriesStillGiveASanePage) {
         }
         const ReportDocument doc = generateReport(app, dir.path());
         ASSERT_EQ(doc.pageCount(), 1);
-        ASSERT_EQ(doc.pages[0].drawings.size(), 3u);
+        // A design whose steps stopped before the trajectory is never drawn half updated: the
+        // page says why instead.
+        ASSERT_EQ(doc.pages[0].drawings.size(), computeDesign(app)->hasTrajectory() ? 3u : 0u);
         expectInsideBody(doc, 0);
         const QImage page = renderPage(doc, 0, 96);
         expectWhiteMargins(page);

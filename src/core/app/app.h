@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "analyses/analysis_settings.h"
 #include "app/dialogs.h"
 #include "app/globals.h"
 #include "app/window_state.h"
@@ -12,33 +13,21 @@
 #include "drawing/canvas.h"
 #include "input/number_format.h"
 #include "math/checked.h"
-#include "pilot/pilot.h"
 #include "project/project_document.h"
-#include "sensitivity/sensitivity.h"
-#include "site/site_data.h"
 #include "trajectory/obstacles.h"
-#include "variants/variant_list.h"
 
 namespace kretos {
 
 // Everything the handlers work on but the dialogs: what a copy of the program's state copies.
-// A member added here is copied with the rest.
-struct AppState {
+// A member added here is copied with the rest. The analyses' settings (app.sensitivity,
+// app.variants, app.pilot, app.site) come from their table's one struct.
+struct AppState : AnalysisSettings {
     FormatSettings fmt;
     WindowState w;
     Globals g;
     ObstacleList Przeszkody;
     // The file the project was last saved to or opened from, and its unsaved changes.
     ProjectDocument document;
-    // The ranges of the sensitivity analysis: kept while the program runs, never in a project.
-    SensitivitySettings sensitivity;
-    // The variants of "Porównanie wariantów": kept while the program runs, never in a project.
-    VariantList variants;
-    // The pilot hole's rod length, tolerance and survey: stored in the project file.
-    PilotSettings pilot;
-    // The crossing's site (ground, water, required cover): optional project data, saved in the
-    // project file's "teren" block and replaced by opening a project.
-    SiteProfile site;
     // The design as last computed from this state (design/design.h); nullptr before the first.
     std::shared_ptr<const Design> design;
     bool firstActivationDone = false;
@@ -70,6 +59,9 @@ struct App : AppState {
     void copyStateFrom(const AppState& other) { static_cast<AppState&>(*this) = other; }
 
     Dialogs* dialogs;
+    // The edits of a window beside the main one that the project has not taken yet; nullptr
+    // while no such window is open. Never copied with the state.
+    ProjectDraft* draft = nullptr;
 
     // parse number of a control's text.
     double num(const Control& c) const { return parseNumber(c.text, fmt); }

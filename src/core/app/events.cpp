@@ -65,7 +65,7 @@ void Button1Click(App& app) {
 
 bool Menu_Zakoncz(App& app, std::string_view programDir) {
     // One question only: with unsaved changes, whether to save them replaces "Zamknąć program?".
-    if (app.document.modified) return settleUnsavedChanges(app, programDir);
+    if (hasUnsavedChanges(app)) return settleUnsavedChanges(app, programDir);
     return app.dialogs->askYesNo("Zamknąć program?", "KRETOS");
 }
 

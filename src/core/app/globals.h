@@ -67,9 +67,17 @@ struct Globals {
     double NzB = 0, NzC = 0, NzD = 0, NzE = 0; // bending stress
     double NoB = 0, NoC = 0, NoD = 0, NoE = 0; // hoop stress
     double Fhc = 0;                            // critical hoop buckling stress
+    // Combined criteria at B, C, D, E (dimensionless, limit 1): tensile + bending, and
+    // tensile + bending + hoop.
+    double rz[4] = {0, 0, 0, 0}, rzo[4] = {0, 0, 0, 0};
 
     // --- operating stresses ---
     int przykGRecznie = 0; // 1 once the user has left the cover field
+    double H = 0;          // m, the cover the analysis used (typed or proposed)
+    double NoOb = 0;       // MPa, hoop stress from the load on the pipe
+    double nscOB = 0;      // MPa, shear stress from the load
+    double nscCW = 0;      // MPa, shear stress from the internal pressure as shown: 0 without it
+    double dopsc = 0;      // MPa, allowable shear stress
 
     // --- results as data (app/results.h) ---
     // What each status line says as a verdict and the check that failed last, how far the
@@ -79,8 +87,7 @@ struct Globals {
     TrajectoryResult trajectory; // set by the geometry, the pull force and the recomputation
     StressResult stress;         // set by the stress page's "OBLICZ"; reset by opening a project
 
-    // --- project file ---
-    std::string PlikProjektu;
+    // The project's file is the document's (AppState::document.file), its one owner.
 };
 
 } // namespace kretos

@@ -3,7 +3,7 @@
 #include "app/results.h"
 #include "input/field_table.h"
 #include "report/report_blocks.h"
-#include "variants/variants.h"
+#include "report/report_sections.h"
 
 namespace kretos {
 namespace {
@@ -28,7 +28,7 @@ void upDown(Control& c, int lo, int hi, int pos) {
     c.setPosition(pos);
 }
 
-void box(Control& c, int left, int top, int width, int height, const char* caption = "") {
+void box(Control& c, int left, int top, int width, int height, std::string_view caption = {}) {
     c.geometry = {left, top, width, height};
     c.text = caption;
 }
@@ -183,13 +183,12 @@ WindowState::WindowState() {
     box(Button1, 314, 318, 129, 25, "Przejdź do programu");
 
     // Report configuration panel: its place is set when it is shown. The choices live only
-    // here, never in a project file.
-    // The fourth section, "Profil przewiertu i siły", the fifth, "Analiza wrażliwości", the
-    // sixth, "Porównanie wariantów", and the pilot hole's two, "Plan pilota" and "Kontrola
-    // pilota", add one row of 24 px each to the sections' group box; the buttons below it and the
-    // panel's height move by the same amount.
-    constexpr int profileRow = 5 * 24;
-    box(P_SkladRaport, 0, 0, 272, 329 + profileRow);
+    // here, never in a project file. Its sections' group box holds one check box a row, the
+    // report's own sections and each analysis' own (report/report_sections.h); the box, the
+    // buttons below it and the panel grow with the rows.
+    const std::vector<ReportSectionKind>& sections = reportSections();
+    const int extraRows = sectionRowsExtra(static_cast<int>(sections.size()));
+    box(P_SkladRaport, 0, 0, 272, 329 + extraRows);
     P_SkladRaport.visible = false;
     box(L_OknoCaptSkladRap, 0, 0, 268, 31, "Konfiguracja raportu");
     box(L_Krzyzyk, 236, 0, 33, 22, "x");
@@ -200,27 +199,16 @@ WindowState::WindowState() {
     box(RB_Nasyp, 28, 34, 53, 20, "Nasyp");
     box(RB_CiekWodny, 28, 58, 117, 20, "Przeszkoda wodna");
     RB_TerenPlaski.checked = true;
-    box(GB_SkladoweRaportu, 34, 158, 200, 105 + profileRow, "Wybierz składowe raportu");
-    box(CB_DaneOprac, 28, 10, 118, 20, "Dane opracowania");
-    box(CB_SilaInst, 28, 34, 147, 20, "Dane wyjściowe i wyniki");
-    box(CB_SilaInst_MO, 28, 58, 120, 20, "Metodyka obliczeń");
-    for (Control* c : {&CB_DaneOprac, &CB_SilaInst, &CB_SilaInst_MO})
-        c->checked = true;
-    box(CB_ProfilSily, 28, 82, 150, 20, "Profil przewiertu i siły");
-    CB_ProfilSily.checked = false;
-    box(CB_AnalizaWrazliwosci, 28, 106, 150, 20, "Analiza wrażliwości");
-    CB_AnalizaWrazliwosci.checked = false;
-    // Enabled only while the comparison holds two variants or more (updateComparisonBox).
-    box(CB_PorownanieWariantow, 28, 130, 150, 20, "Porównanie wariantów");
-    CB_PorownanieWariantow.checked = false;
-    CB_PorownanieWariantow.enabled = false;
-    CB_PorownanieWariantow.hint = kComparisonBoxDisabledHint;
-    box(CB_PlanPilota, 28, 154, 150, 20, "Plan pilota");
-    CB_PlanPilota.checked = false;
-    box(CB_KontrolaPilota, 28, 178, 150, 20, "Kontrola pilota");
-    CB_KontrolaPilota.checked = false;
-    box(B_ZatwierdzSkladRap, 23, 286 + profileRow, 97, 25, "Wyjdź");
-    box(B_GenerRaport, 150, 286 + profileRow, 97, 25, "Generuj Raport");
+    box(GB_SkladoweRaportu, 34, 158, 200, 105 + extraRows, "Wybierz składowe raportu");
+    for (size_t row = 0; row < sections.size(); ++row) {
+        const ReportSectionKind& s = sections[row];
+        Control& check = this->*s.checkBox;
+        box(check, 28, sectionRowTop(static_cast<int>(row)), s.width, 20, s.caption);
+        check.checked = s.checkedAtStart;
+        if (s.prepareBox) s.prepareBox(check);
+    }
+    box(B_ZatwierdzSkladRap, 23, 286 + extraRows, 97, 25, "Wyjdź");
+    box(B_GenerRaport, 150, 286 + extraRows, 97, 25, "Generuj Raport");
 }
 
 std::vector<Control*> WindowState::all() {

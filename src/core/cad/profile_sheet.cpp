@@ -5,8 +5,9 @@
 #include <limits>
 
 #include "app/globals.h"
-#include "input/number_format.h"
+#include "design/design.h"
 #include "drawing/chart_scale.h"
+#include "input/number_format.h"
 #include "trajectory/design_axis.h"
 #include "trajectory/obstacles.h"
 
@@ -291,12 +292,15 @@ int chordCount(double radius, double sweep) {
     return std::max(1, static_cast<int>(std::ceil(sweep / t)));
 }
 
-std::optional<std::string> profileSheet(const Globals& g, const ObstacleList& obstacles,
+std::optional<std::string> profileSheet(const Design& design, const ObstacleList& obstacles,
                                         const SheetSite& site, int k, CadDrawing& out) {
     out = {};
     if (!validExaggeration(k)) return "Przewyższenie pionowe rysunku to 1, 2, 5 albo 10.";
+    // Never a bore half updated: only a design whose trajectory was computed is drawn.
+    if (!design.hasTrajectory()) return noDesignMessage(&design);
+    const Globals& g = design.values;
     const double zF = site.entryElevation.value_or(0.0);
-    const DesignAxis axis = designAxis(g, zF);
+    const DesignAxis axis = design.axisAt(zF);
     const bool drawable = std::isfinite(zF) && std::isfinite(g.D) && finite(axis.F) &&
                           finite(axis.E) && finite(axis.D) && finite(axis.C) && finite(axis.B) &&
                           finite(axis.A) && std::isfinite(g.pgwe) && std::isfinite(g.pgwy) &&
@@ -352,17 +356,17 @@ std::optional<std::string> profileSheet(const Globals& g, const ObstacleList& ob
         }
     }
 
-    // Obstacles, as the program's profile marks them: a cross at the obstacle. The untouched
-    // start entry is no obstacle the user entered.
-    if (!obstacles.startEntryUntouched()) {
-        for (const Obstacle& o : obstacles.entries()) {
-            if (o.usunieta != 0.0 || !std::isfinite(o.odleg) || !std::isfinite(o.zagl)) continue;
-            const CadPoint c = sheet.at(o.odleg, zF - o.zagl);
-            constexpr double h = 0.75; // m, half the cross
-            sheet.line(CadLayer::Obstacles, {c.x - h, c.y - h}, {c.x + h, c.y + h});
-            sheet.line(CadLayer::Obstacles, {c.x - h, c.y + h}, {c.x + h, c.y - h});
-            elevations.add(zF - o.zagl);
-        }
+    // Obstacles, as the program's profile marks them: a cross at the obstacle. The start entry
+    // (untouched, or saved with a project and read back) is no obstacle the user entered.
+    const std::vector<Obstacle>& entries = obstacles.entries();
+    for (std::size_t i = obstacles.firstIsStartEntry() ? 1 : 0; i < entries.size(); ++i) {
+        const Obstacle& o = entries[i];
+        if (o.usunieta != 0.0 || !std::isfinite(o.odleg) || !std::isfinite(o.zagl)) continue;
+        const CadPoint c = sheet.at(o.odleg, zF - o.zagl);
+        constexpr double h = 0.75; // m, half the cross
+        sheet.line(CadLayer::Obstacles, {c.x - h, c.y - h}, {c.x + h, c.y + h});
+        sheet.line(CadLayer::Obstacles, {c.x - h, c.y + h}, {c.x + h, c.y - h});
+        elevations.add(zF - o.zagl);
     }
 
     // Labels of the points, radii and angles.
@@ -418,7 +422,7 @@ std::optional<std::string> profileSheet(const Globals& g, const ObstacleList& ob
     const double scaleY = totalY - 5.0;
     const AxisTicks xt = axisTicks(0.0, std::max(axis.A.x, 1.0), 10);
     sheet.line(CadLayer::Grid, {0.0, scaleY}, {axis.A.x, scaleY});
-    for (double v = std::max(0.0, xt.first); v <= axis.A.x + 1e-9; v += xt.step) {
+    for (double v : tickValues(std::max(0.0, xt.first), axis.A.x + 1e-9, xt.step)) {
         sheet.line(CadLayer::Grid, {v, scaleY}, {v, scaleY - 1.0});
         sheet.text(CadLayer::Labels, {v, scaleY - 1.5}, kTextHeight, tickText(v, xt.step, kPolish),
                    CadAlign::Centre, CadBaseline::Top);
@@ -429,7 +433,7 @@ std::optional<std::string> profileSheet(const Globals& g, const ObstacleList& ob
     const double scaleX = -16.0;
     const AxisTicks yt = axisTicks(elevations.lo, elevations.hi, 8);
     sheet.line(CadLayer::Grid, sheet.at(scaleX, yt.first), sheet.at(scaleX, yt.last));
-    for (double v = yt.first; v <= yt.last + yt.step * 1e-6; v += yt.step) {
+    for (double v : tickValues(yt.first, yt.last, yt.step)) {
         const CadPoint p = sheet.at(scaleX, v);
         sheet.line(CadLayer::Grid, p, {p.x - 1.0, p.y});
         sheet.text(CadLayer::Labels, {p.x - 1.5, p.y}, kTextHeight, num(v, 2), CadAlign::Right,
@@ -458,6 +462,18 @@ std::optional<std::string> profileSheet(const Globals& g, const ObstacleList& ob
 
     measure(out);
     return std::nullopt;
+}
+
+bool finiteDrawing(const CadDrawing& drawing) {
+    const auto finite = [](CadPoint p) { return std::isfinite(p.x) && std::isfinite(p.y); };
+    if (!finite(drawing.min) || !finite(drawing.max)) return false;
+    for (const CadEntity& e : drawing.entities) {
+        if (!std::isfinite(e.radius) || !std::isfinite(e.startDeg) || !std::isfinite(e.endDeg) ||
+            !std::isfinite(e.height))
+            return false;
+        if (!std::all_of(e.points.begin(), e.points.end(), finite)) return false;
+    }
+    return true;
 }
 
 } // namespace kretos

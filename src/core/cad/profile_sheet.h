@@ -12,7 +12,7 @@
 #include <vector>
 
 namespace kretos {
-struct Globals;
+struct Design;
 class ObstacleList;
 
 enum class CadLayer { Axis, Pipe, Ground, Water, Obstacles, Labels, Grid };
@@ -80,14 +80,18 @@ inline constexpr double kTitleHeight = 2.5;
 // Largest distance of a polyline's chord from its arc, m at true scale.
 inline constexpr double kChordTolerance = 0.005;
 
-// Builds the drawing from the last trajectory recomputation (g), the obstacles and the site.
-// nullopt on success, else a Polish message why the profile cannot be drawn (a geometry that is
-// not finite, or an exaggeration other than 1, 2, 5, 10); `out` is then left empty.
-std::optional<std::string> profileSheet(const Globals& g, const ObstacleList& obstacles,
+// Builds the drawing from the program's design (design/design.h), the obstacles and the site.
+// nullopt on success, else a Polish message why the profile cannot be drawn (no design whose
+// trajectory was computed: the stop's own message; a geometry that is not finite; an
+// exaggeration other than 1, 2, 5, 10); `out` is then left empty.
+std::optional<std::string> profileSheet(const Design& design, const ObstacleList& obstacles,
                                         const SheetSite& site, int exaggeration, CadDrawing& out);
 
 // The number of equal chords that keeps each within kChordTolerance of an arc of `radius` (m)
 // turning through `sweep` (radians); at least 1.
+// Whether every number of the drawing (points, radii, angles, heights, extents) is finite.
+bool finiteDrawing(const CadDrawing& drawing);
+
 int chordCount(double radius, double sweep);
 
 } // namespace kretos

@@ -32,6 +32,9 @@ struct Design {
     // The bore's axis of true shape from F (at elevation 0) to A; meaningful when
     // hasTrajectory().
     DesignAxis axis;
+    // The stress analysis ran to its end on an input no pipe or crossing can have (a
+    // non-positive radius, Poisson's ratio outside (0; 0,5) ...): no verdict is given on it.
+    bool impossibleInput = false;
 
     // The geometry and the pull-back force were computed to their end by these steps.
     bool hasTrajectory() const { return values.trajectory.progress == Progress::Done; }
@@ -39,11 +42,21 @@ struct Design {
     bool hasStresses() const { return values.stress.progress == Progress::Done; }
     // The pipe's outer diameter, m.
     double outerDiameter() const { return values.D / 1000.0; }
+    // The axis with F at `entryElevation` (m n.p.m. of the site, 0 for relative elevations).
+    DesignAxis axisAt(double entryElevation) const;
 };
 
 // The design of `state`, computed on a copy: `state` is left as it is. The generation is 0; the
 // program's own design gets its generation from refreshDesign.
 std::shared_ptr<const Design> computeDesign(const AppState& state);
+
+// The design of a state the user's steps have just run on, with their stop: what kretos-batch
+// computed itself is its design, not computed a second time. The generation is 1.
+std::shared_ptr<const Design> computedDesign(const App& computed, std::optional<std::string> stop);
+
+// The state's design: the one the program keeps (AppState::design), or, for a state whose design
+// was never computed (one built step by step, as the tests and benchmarks do), computed now.
+std::shared_ptr<const Design> currentDesign(const AppState& state);
 
 // Recomputes the program's design (App::design) from its state and gives it the next
 // generation.

@@ -47,6 +47,19 @@ AxisTicks axisTicks(double lo, double hi, int ticks) {
     return a;
 }
 
+std::vector<double> tickValues(double first, double last, double step, int maxCount) {
+    std::vector<double> ticks;
+    if (!std::isfinite(first) || !std::isfinite(last) || !usable(step) || first + step == first)
+        return ticks;
+    const double end = last + step * 1e-6;
+    for (int i = 0; i < maxCount; ++i) {
+        const double v = first + step * i;
+        if (!(v <= end)) break;
+        ticks.push_back(v);
+    }
+    return ticks;
+}
+
 int ChartPlot::X(double v) const {
     return left + drawing::px((v - x.first) / (x.last - x.first) * (right - left));
 }

@@ -2,6 +2,7 @@
 // Round steps for the axes and scale bars of the pictures, and the plot frame, grid and axes the
 // charts share.
 #include <string>
+#include <vector>
 
 #include "drawing/canvas.h"
 
@@ -21,6 +22,12 @@ struct AxisTicks {
     double first = 0, last = 1, step = 1;
 };
 AxisTicks axisTicks(double lo, double hi, int ticks);
+
+// The ticks first, first + step, ... up to `last` (and a millionth of a step beyond, so the end
+// of a round range is kept), each computed from its index: at most `maxCount` of them, and none
+// when the step is no positive finite number or too small to move values that large (then
+// adding it again and again would never reach `last`).
+std::vector<double> tickValues(double first, double last, double step, int maxCount = 1000);
 
 // A chart's plot: its frame in canvas pixels and the values its edges stand for.
 struct ChartPlot {

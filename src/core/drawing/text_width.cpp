@@ -69,4 +69,34 @@ int textWidth(std::string_view utf8, int pixelSize, bool bold) {
     return static_cast<int>(std::ceil(units * static_cast<double>(pixelSize) / 1000.0));
 }
 
+std::vector<std::string> wrapText(const std::string& text, int width, int pixelSize, bool bold) {
+    std::vector<std::string> lines;
+    std::string line, word;
+    const auto flushWord = [&] {
+        if (word.empty()) return;
+        const std::string joined = line.empty() ? word : line + " " + word;
+        if (!line.empty() && textWidth(joined, pixelSize, bold) > width) {
+            lines.push_back(line);
+            line = word;
+        } else {
+            line = joined;
+        }
+        word.clear();
+    };
+    for (char ch : text) {
+        if (ch == ' ' || ch == '\n') {
+            flushWord();
+            if (ch == '\n' && !line.empty()) {
+                lines.push_back(line);
+                line.clear();
+            }
+        } else {
+            word += ch;
+        }
+    }
+    flushWord();
+    if (!line.empty() || lines.empty()) lines.push_back(line);
+    return lines;
+}
+
 } // namespace kretos

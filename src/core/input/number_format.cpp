@@ -165,4 +165,12 @@ std::string formatNumber(double value, int decimals, const FormatSettings& fs) {
     return out;
 }
 
+double shownValue(double value, int decimals) {
+    if (!std::isfinite(value)) return value;
+    const std::string text = formatNumber(value, decimals, FormatSettings{".", ""});
+    double shown = value;
+    std::from_chars(text.data(), text.data() + text.size(), shown);
+    return shown;
+}
+
 } // namespace kretos

@@ -22,4 +22,8 @@ double parseNumber(std::string_view text, const FormatSettings& fs);
 // been written to 17 significant digits.
 std::string formatNumber(double value, int decimals, const FormatSettings& fs);
 
+// The value a field written with `decimals` decimals holds: `value` rounded exactly as
+// formatNumber rounds it. NaN and the infinities stay as they are.
+double shownValue(double value, int decimals);
+
 } // namespace kretos

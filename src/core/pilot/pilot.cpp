@@ -5,8 +5,8 @@
 #include <exception>
 
 #include "app/app.h"
+#include "design/design.h"
 #include "input/number_format.h"
-#include "trajectory/trajectory.h"
 
 namespace kretos {
 namespace {
@@ -47,8 +47,8 @@ std::string cell(double v, int decimals, const FormatSettings& fs) {
 } // namespace
 
 std::string rodLengthError(double rodLength) {
-    if (!(rodLength > 0) || !(rodLength <= kMaxRodLength))
-        return "Długość żerdzi musi być większa od 0 i nie większa niż 20 m.";
+    if (!(rodLength >= kMinRodLength) || !(rodLength <= kMaxRodLength))
+        return "Długość żerdzi musi wynosić od 1 do 20 m.";
     return {};
 }
 
@@ -69,6 +69,12 @@ std::string surveyError(const std::vector<SurveyJoint>& survey) {
         if (!std::isfinite(j.md) || !std::isfinite(j.pitch) ||
             (!std::isnan(j.depth) && !std::isfinite(j.depth)))
             return row + "wartość nieskończona lub nieokreślona.";
+        if (std::abs(j.md) > kMaxSiteStation)
+            return row + "długość pomiarowa " + num(j.md, 2, fs) +
+                   " m poza zakresem od 0 do 100 000 m.";
+        if (std::abs(j.depth) > -kMinSiteElevation + kMaxSiteElevation)
+            return row + "głębokość " + num(j.depth, 2, fs) +
+                   " m poza zakresem od −11 000 do 11 000 m.";
         if (std::abs(j.pitch) > kMaxPitchPercent)
             return row + "nachylenie " + num(j.pitch, 2, fs) + " % poza zakresem od -90 % do 90 %.";
         if (i == 0 && j.md != 0)
@@ -80,6 +86,12 @@ std::string surveyError(const std::vector<SurveyJoint>& survey) {
                    num(j.md, 2, fs) + " m) nie leży dalej niż wiersz " + std::to_string(i) +
                    " (MD " + num(survey[i - 1].md, 2, fs) + " m).";
     }
+    return {};
+}
+
+std::string usableSurveyError(const std::vector<SurveyJoint>& survey) {
+    if (std::string e = surveyError(survey); !e.empty()) return e;
+    if (survey.size() < 2) return "Pomiar musi mieć co najmniej dwa punkty (pierwszy w punkcie F).";
     return {};
 }
 
@@ -98,11 +110,13 @@ PilotPlan planPilot(const DesignAxis& axis, double rodLength, double mpg, bool a
         return plan;
     }
     const double total = axisLength(axis);
-    const auto rods = static_cast<long long>(std::ceil(total / rodLength - 1e-9));
-    if (rods > 100000) {
+    // Compared as a double first: a count past long long's range has no conversion.
+    const double rodCount = std::ceil(total / rodLength - 1e-9);
+    if (!(rodCount <= 100000)) {
         plan.error = "Trajektoria jest zbyt długa na plan pilota (ponad 100 000 żerdzi).";
         return plan;
     }
+    const auto rods = static_cast<long long>(rodCount);
     double previousSlope = 0;
     for (long long k = 0; k <= std::max(rods, 0LL); ++k) {
         const double md = std::min(static_cast<double>(k) * rodLength, total);
@@ -137,11 +151,7 @@ PilotCheck checkPilot(const DesignAxis& axis, double L, const std::vector<Survey
     check.tolerance = tolerance;
     check.mpg = mpg;
     if (check.error = toleranceError(tolerance); !check.error.empty()) return check;
-    if (check.error = surveyError(survey); !check.error.empty()) return check;
-    if (survey.size() < 2) {
-        check.error = "Pomiar musi mieć co najmniej dwa punkty (pierwszy w punkcie F).";
-        return check;
-    }
+    if (check.error = usableSurveyError(survey); !check.error.empty()) return check;
 
     // Minimum curvature in the vertical plane: between two joints the hole is the circular arc
     // tangent to both measured pitches (a straight line when they are equal).
@@ -243,7 +253,8 @@ void checkCover(PilotCheck& check, const std::vector<SurveyPoint>& ground,
         CheckRow& r = check.rows[i];
         for (const CoverRequirement& q : required) {
             if (!(r.x >= q.from && r.x <= q.to)) continue;
-            const double cover = groundElevationAt(ground, r.x) - (r.elevation + diameter / 2);
+            const double crown = r.elevation + crownAbove(diameter, std::atan(r.pitch / 100.0));
+            const double cover = groundElevationAt(ground, r.x) - crown;
             if (!std::isfinite(cover) || cover >= q.cover) continue;
             r.coverFails = true;
             check.failures.push_back("Punkt pomiaru " + std::to_string(i) + " (MD " +
@@ -257,44 +268,37 @@ void checkCover(PilotCheck& check, const std::vector<SurveyPoint>& ground,
     check.verdict = check.passes ? "Pilot zgodny z projektem" : "Pilot niezgodny z projektem";
 }
 
-PilotResult computePilot(const App& app) {
+PilotResult computePilot(const Design* design, const PilotSettings& pilot, const SiteProfile& site,
+                         const ObstacleList& obstacles, const FormatSettings& fs) {
     PilotResult result;
-    App work;
-    work.fmt = app.fmt;
-    work.w = app.w;
-    work.g = app.g;
-    try {
-        readTrajectoryInputs(work);
-        computeGeometry(work);
-    } catch (const std::exception& e) {
-        result.geometryError = std::string("Trajektorii nie można obliczyć: ") + e.what();
+    if (!design || !design->hasTrajectory()) {
+        result.geometryError = noDesignMessage(design);
         result.plan.error = result.geometryError;
         result.check.error = result.geometryError;
         return result;
     }
-    result.axis = designAxis(work.g, entryElevationOf(app.site));
-    result.L = work.g.L;
-    if (!app.site.empty()) result.ground = groundLine(app.site, work.g);
-    result.plan = planPilot(result.axis, app.pilot.rodLength, work.g.mpg,
-                            app.site.entryElevation.has_value());
-    double diameter = std::numeric_limits<double>::quiet_NaN();
-    try {
-        diameter = work.num(work.w.LE_Dz) / 1000.0;
-    } catch (const std::exception&) {
-    }
-    if (!app.site.empty()) {
-        result.site = app.site;
-        result.cover = coverCheck(result.axis, app.site, diameter);
-        result.obstacles = app.Przeszkody;
+    const Globals& g = design->values;
+    result.axis = design->axisAt(entryElevationOf(site));
+    result.L = g.L;
+    if (!site.empty()) result.ground = groundLine(site, g);
+    result.plan = planPilot(result.axis, pilot.rodLength, g.mpg, site.entryElevation.has_value());
+    const double diameter = design->outerDiameter();
+    if (!site.empty()) {
+        result.site = site;
+        result.cover = coverCheck(result.axis, site, diameter);
+        result.obstacles = obstacles;
         result.outerDiameter = diameter;
     }
-    if (!app.pilot.survey.empty()) {
-        result.check = checkPilot(result.axis, work.g.L, app.pilot.survey, app.pilot.tolerance,
-                                  work.g.mpg, app.fmt);
-        if (!app.site.required.empty())
-            checkCover(result.check, result.ground, app.site.required, diameter, app.fmt);
+    if (!pilot.survey.empty()) {
+        result.check = checkPilot(result.axis, g.L, pilot.survey, pilot.tolerance, g.mpg, fs);
+        if (!site.required.empty())
+            checkCover(result.check, result.ground, site.required, diameter, fs);
     }
     return result;
+}
+
+PilotResult computePilot(const App& app) {
+    return computePilot(currentDesign(app).get(), app.pilot, app.site, app.Przeszkody, app.fmt);
 }
 
 std::string planCsv(const PilotPlan& plan, const FormatSettings& fs) {

@@ -18,9 +18,11 @@
 
 namespace kretos {
 struct App;
+struct Design;
 struct FormatSettings;
 
 inline constexpr double kDefaultRodLength = 9.60; // m
+inline constexpr double kMinRodLength = 1.0;      // m; no rig drills with shorter rods
 inline constexpr double kMaxRodLength = 20.0;     // m
 inline constexpr double kDefaultTolerance = 0.50; // m
 inline constexpr double kMaxTolerance = 10.0;     // m
@@ -60,6 +62,9 @@ struct PilotSettings {
 std::string rodLengthError(double rodLength);
 std::string toleranceError(double tolerance);
 std::string surveyError(const std::vector<SurveyJoint>& survey);
+// What a survey taken in (pasted, read from a file, given to kretos-batch) must be besides: at
+// least two joints, the first in F, to make a hole of.
+std::string usableSurveyError(const std::vector<SurveyJoint>& survey);
 
 struct PlanRow {
     int rod = 0;          // joints counted from F (0 is F itself)
@@ -116,7 +121,7 @@ struct PilotCheck {
 };
 
 struct PilotResult {
-    std::string geometryError; // the trajectory could not be computed from the inputs
+    std::string geometryError; // no design to follow: why (the stop's own message)
     DesignAxis axis;
     std::vector<SurveyPoint> ground; // the site's ground line; empty without site data
     double L = 0;
@@ -138,16 +143,22 @@ PilotPlan planPilot(const DesignAxis& axis, double rodLength, double mpg, bool a
 PilotCheck checkPilot(const DesignAxis& axis, double L, const std::vector<SurveyJoint>& survey,
                       double tolerance, double mpg, const FormatSettings& fs);
 
-// With site data: within every required stretch, each joint's crown (axis + D/2, D in m) must
-// lie at least the stretch's cover below the ground. Failing joints are named and the verdict
-// follows; nothing happens to a check that gave no verdict.
+// With site data: within every required stretch, each joint's crown (crownAbove,
+// site/cover_check.h, with the joint's pitch; D in m) must lie at least the stretch's cover below
+// the ground. Failing joints are named and the verdict follows; nothing happens to a check that
+// gave no verdict.
 void checkCover(PilotCheck& check, const std::vector<SurveyPoint>& ground,
                 const std::vector<CoverRequirement>& required, double diameter,
                 const FormatSettings& fs);
 
-// Both from the window's inputs: the trajectory's input stage and geometry on a copy of the
-// state, then the plan and (when there is a survey) the check with app.pilot. `app` is not
-// changed.
+// Both from the design (design/design.h): the plan along its axis and, when there is a survey,
+// the check, with the pilot's rod length, tolerance and survey, the site's ground and required
+// cover and the obstacles the picture shows. Without a design whose trajectory was computed
+// nothing is planned or checked: geometryError, the plan's and the check's error say why
+// (noDesignMessage).
+PilotResult computePilot(const Design* design, const PilotSettings& pilot, const SiteProfile& site,
+                         const ObstacleList& obstacles, const FormatSettings& fs);
+// The same for a program's state: its design (currentDesign), pilot data, site and obstacles.
 PilotResult computePilot(const App& app);
 
 // The plan and the check as CSV: UTF-8 with a byte-order mark, ';' between fields, CR LF line

@@ -9,15 +9,20 @@
 #include <string>
 #include <vector>
 
+#include "project/project_blocks.h"
+
 namespace kretos {
 struct App;
 struct PilotSettings;
 
 std::vector<std::string> pilotBlockLines(const PilotSettings& s);
-// nullopt when the lines are no pilot block this version can use.
-std::optional<PilotSettings> pilotFromBlock(const std::vector<std::string>& lines);
+// nullopt when the lines are no pilot block this version can use; then `why`, when given, says
+// which line and what is wrong.
+std::optional<PilotSettings> pilotFromBlock(const std::vector<std::string>& lines,
+                                            BlockFault* why = nullptr);
 
 bool pilotBlockValid(const std::vector<std::string>& lines);
+std::optional<BlockFault> pilotBlockFault(const std::vector<std::string>& lines);
 std::optional<std::vector<std::string>> pilotBlockStore(const App& app);
 void pilotBlockApply(App& app, const std::vector<std::string>* lines);
 

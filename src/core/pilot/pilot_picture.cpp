@@ -14,18 +14,17 @@
 namespace kretos {
 namespace {
 
+// Every colour and font is the charts' one style.
+using chart::kFail;
+using chart::kGround;
 using chart::kInk;
 using chart::kLabelPx;
 using chart::kPaper;
 using chart::kTitlePx;
-
-// The picture's own lines; ink, paper, grid and fonts are the charts' one style.
-constexpr Rgb kDesign{40, 90, 200};
-constexpr Rgb kBand{140, 160, 220};
-constexpr Rgb kDrilled{0, 0, 0};
-constexpr Rgb kFail{210, 0, 0};
-constexpr Rgb kGround{140, 90, 40};
-constexpr Rgb kMarkedRow{255, 210, 210};
+constexpr Rgb kDesign = chart::kDesignAxis;
+constexpr Rgb kBand = chart::kToleranceBand;
+constexpr Rgb kDrilled = chart::kInk;
+constexpr Rgb kMarkedRow = chart::kFailedRow;
 
 void legendItem(Canvas& c, int& x, int y, Rgb color, int width, bool dashed, const char* text) {
     c.penColor(color);
@@ -48,18 +47,34 @@ struct Column {
 };
 
 // A table: two-line column names, then the rows' cells right-aligned (the last column left
-// aligned), a row shaded red where `marked`.
+// aligned), a row shaded red where `marked`. A last cell wider than its column goes on in more
+// lines, its row as much taller.
 Canvas table(const std::vector<Column>& columns, const std::vector<std::vector<std::string>>& rows,
              const std::vector<bool>& marked, int width) {
-    Canvas c;
-    c.reset(std::max(width, 0), kHeaderHeight + kRowHeight * static_cast<int>(rows.size()) + 4);
-    c.brushColor(kPaper);
     int total = 0;
     for (const Column& col : columns)
         total += col.weight;
     std::vector<int> edge{0};
     for (const Column& col : columns)
         edge.push_back(edge.back() + (width - 1) * col.weight / std::max(total, 1));
+    // The last column's lines in each row.
+    const int lastWidth = edge[columns.size()] - edge[columns.size() - 1] - 12;
+    std::vector<std::vector<std::string>> lastLines;
+    int bodyHeight = 0;
+    for (const std::vector<std::string>& row : rows) {
+        std::vector<std::string> lines;
+        if (row.size() >= columns.size()) {
+            const std::string& t = row[columns.size() - 1];
+            lines = textWidth(t, kLabelPx) <= lastWidth
+                        ? std::vector<std::string>{t}
+                        : wrapText(t, lastWidth, kLabelPx, false);
+        }
+        bodyHeight += kRowHeight * std::max<int>(1, static_cast<int>(lines.size()));
+        lastLines.push_back(std::move(lines));
+    }
+    Canvas c;
+    c.reset(std::max(width, 0), kHeaderHeight + bodyHeight + 4);
+    c.brushColor(kPaper);
     c.penColor(kInk);
     c.penWidth(1);
     c.fontSize(kLabelPx);
@@ -72,17 +87,22 @@ Canvas table(const std::vector<Column>& columns, const std::vector<std::vector<s
     }
     c.line(0, kHeaderHeight - 2, width, kHeaderHeight - 2);
     c.fontBold(false);
+    int y = kHeaderHeight + 2;
     for (size_t r = 0; r < rows.size(); ++r) {
-        const int y = kHeaderHeight + kRowHeight * static_cast<int>(r) + 2;
+        const int height = kRowHeight * std::max<int>(1, static_cast<int>(lastLines[r].size()));
         // Texts are black on the brush: a marked row is shaded whole.
         c.brushColor(marked[r] ? kMarkedRow : kPaper);
-        if (marked[r]) c.fillRect(0, y - 2, width, y - 2 + kRowHeight);
+        if (marked[r]) c.fillRect(0, y - 2, width, y - 2 + height);
         for (size_t i = 0; i < rows[r].size() && i < columns.size(); ++i) {
             const std::string& t = rows[r][i];
-            const bool last = i + 1 == columns.size();
-            const int x = last ? edge[i] + 6 : edge[i + 1] - 6 - textWidth(t, kLabelPx);
-            c.textOut(x, y, t);
+            if (i + 1 == columns.size()) {
+                for (size_t k = 0; k < lastLines[r].size(); ++k)
+                    c.textOut(edge[i] + 6, y + kRowHeight * static_cast<int>(k), lastLines[r][k]);
+                continue;
+            }
+            c.textOut(edge[i + 1] - 6 - textWidth(t, kLabelPx), y, t);
         }
+        y += height;
     }
     c.brushColor(kPaper);
     c.line(0, c.height - 2, width, c.height - 2);
@@ -91,13 +111,14 @@ Canvas table(const std::vector<Column>& columns, const std::vector<std::vector<s
 
 // With site data: the site profile's to-scale picture, the hole drawn over its design, the
 // vertical exaggeration the largest of 10, 5, 2 and 1 that fits `height`.
-Canvas pilotOnSite(const PilotResult& r, int width, int height) {
+Canvas pilotOnSite(const PilotResult& r, const FormatSettings& fs, int width, int height) {
     std::vector<DrilledJoint> drilled;
     for (size_t i = 0; i < r.check.rows.size(); ++i) {
         const CheckRow& row = r.check.rows[i];
         drilled.push_back({row.x, row.elevation, static_cast<int>(i), row.fails()});
     }
     SitePictureScale scale;
+    scale.decimalSeparator = fs.decimalSeparator;
     // The bore across the width, the picture's margins left out.
     scale.pixelsPerMetre = std::max(1.0, width - 100.0) / r.L;
     SitePicture pic;
@@ -193,7 +214,7 @@ Canvas pilotPicture(const PilotResult& result, const FormatSettings& fs, int wid
         c.textOut(0, 24, "Brak rysunku: trajektoria nie ma skończonego kształtu.");
         return c;
     }
-    if (!result.site.empty() && result.cover.valid) return pilotOnSite(result, width, height);
+    if (!result.site.empty() && result.cover.valid) return pilotOnSite(result, fs, width, height);
     const PilotCheck& check = result.check;
     const double tol = check.rows.empty() ? 0.0 : check.tolerance;
 

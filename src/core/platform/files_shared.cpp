@@ -28,6 +28,29 @@ std::string FileError::reason() const {
     return words;
 }
 
+namespace {
+
+std::string fileMessage(std::string_view what, const std::string& path, std::string_view reason) {
+    std::string message = "Nie można ";
+    message += what;
+    message += " pliku \"" + nativePath(path) + "\"";
+    if (!reason.empty()) {
+        message += ": ";
+        message += reason;
+    }
+    return message + '.';
+}
+
+} // namespace
+
+std::string cannotSave(const std::string& path, const FileError& error) {
+    return fileMessage("zapisać", path, error.reason());
+}
+
+std::string cannotOpen(const std::string& path, std::string_view reason) {
+    return fileMessage("otworzyć", path, reason);
+}
+
 FileReplacement::~FileReplacement() {
     discard();
 }

@@ -52,6 +52,12 @@ struct FileError {
     static FileError refused(std::string reason) { return {Cause::Refused, 0, std::move(reason)}; }
 };
 
+// The messages of a file that cannot be written or read, in the same words wherever a file
+// fails: "Nie można zapisać pliku "PATH": REASON." and "Nie można otworzyć pliku "PATH": REASON."
+// (the path as the system writes it; without the reason when none is known).
+std::string cannotSave(const std::string& path, const FileError& error);
+std::string cannotOpen(const std::string& path, std::string_view reason);
+
 // The error of the system's last failed call (errno, or GetLastError() on Windows).
 FileError lastSystemError();
 

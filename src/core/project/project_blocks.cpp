@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "pilot/pilot_block.h"
-#include "site/site_block.h"
+#include "analyses/analyses.h"
 
 namespace kretos {
 namespace {
@@ -12,11 +11,14 @@ namespace {
 constexpr std::string_view kOpen = "[KRETOS ";
 
 const std::vector<BlockKind>& kinds() {
-    // Each appended kind of data adds its row here, in the order its block is written.
-    static const std::vector<BlockKind> table = {
-        {"teren", siteBlockValid, storeSiteBlock, applySiteBlock},
-        {"pilot", pilotBlockValid, pilotBlockStore, pilotBlockApply},
-    };
+    // The analyses that store data in a project name their blocks in their rows
+    // (analyses/analyses.cpp), in the order the blocks are written.
+    static const std::vector<BlockKind> table = [] {
+        std::vector<BlockKind> kinds;
+        for (const AnalysisKind& a : analyses())
+            if (a.block) kinds.push_back(*a.block);
+        return kinds;
+    }();
     return table;
 }
 
@@ -40,6 +42,55 @@ std::optional<std::string_view> blockName(std::string_view line) {
         !std::all_of(name.begin(), name.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
         return std::nullopt;
     return name;
+}
+
+std::string blockPhrase(std::string sentence) {
+    while (!sentence.empty() && (sentence.back() == '.' || sentence.back() == ' '))
+        sentence.pop_back();
+    if (!sentence.empty() && sentence[0] >= 'A' && sentence[0] <= 'Z') sentence[0] += 'a' - 'A';
+    return sentence;
+}
+
+const BlockKind* findBlockKind(std::string_view name) {
+    const auto& table = kinds();
+    const auto kind = std::find_if(table.begin(), table.end(),
+                                   [&](const BlockKind& k) { return k.name == name; });
+    return kind == table.end() ? nullptr : &*kind;
+}
+
+std::vector<ProjectBlock> blocksInFileOrder(std::vector<ProjectBlock> known,
+                                            const std::vector<KeptBlock>& kept) {
+    std::vector<ProjectBlock> blocks;
+    std::vector<bool> placed(kept.size(), false);
+    const auto keptAfter = [&](std::string_view kind) {
+        for (std::size_t i = 0; i < kept.size(); ++i)
+            if (!placed[i] && kept[i].after == kind) {
+                blocks.push_back(kept[i].block);
+                placed[i] = true;
+            }
+    };
+    keptAfter("");
+    for (const BlockKind& kind : kinds()) {
+        for (ProjectBlock& b : known)
+            if (b.name == kind.name) blocks.push_back(std::move(b));
+        keptAfter(kind.name);
+    }
+    // After a kind this version no longer has: at the end, in their order.
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        if (!placed[i]) blocks.push_back(kept[i].block);
+    return blocks;
+}
+
+std::vector<KeptBlock> unknownBlocks(const std::vector<ProjectBlock>& blocks) {
+    std::vector<KeptBlock> kept;
+    std::string after;
+    for (const ProjectBlock& b : blocks) {
+        if (findBlockKind(b.name))
+            after = b.name;
+        else
+            kept.push_back({b, after});
+    }
+    return kept;
 }
 
 } // namespace kretos

@@ -11,7 +11,9 @@
 // Blocks follow the last record in the order of blockKinds(). Lines after the records that are
 // not blocks are ignored, as they always were; a block whose count does not fit the file, or
 // whose kind finds its lines unreadable, makes the file unreadable. A block of a kind this
-// version does not know (from a newer KRETOS) is skipped.
+// version does not know (from a newer KRETOS) is kept with the project as it was read and
+// written back unchanged, after the known block it followed in the file.
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -28,6 +30,26 @@ struct ProjectBlock {
     bool operator==(const ProjectBlock&) const = default;
 };
 
+// Why a block's lines cannot be used: the line (0 for the first line after the count) and what
+// is wrong with it, a Polish phrase without a full stop.
+struct BlockFault {
+    std::size_t line = 0;
+    std::string what;
+};
+// A message of the window ("Wiersz 2: ... poza zakresem.") as such a phrase: the first letter
+// small and the full stop dropped.
+std::string blockPhrase(std::string sentence);
+
+// A block of a kind this version does not know, as the file held it, and the known kind whose
+// block it followed there (empty when it stood before every known block): it is written back
+// at the same place among the known blocks.
+struct KeptBlock {
+    ProjectBlock block;
+    std::string after;
+
+    bool operator==(const KeptBlock&) const = default;
+};
+
 struct BlockKind {
     std::string_view name;
     // Whether a file's block can be applied; checked when the file is read, before anything of
@@ -39,6 +61,9 @@ struct BlockKind {
     // Puts a file's block into the program; nullptr when the file has none (the data is then
     // cleared, as every other input is replaced by opening a project).
     void (*apply)(App& app, const std::vector<std::string>* lines);
+    // Why the lines cannot be applied (nullopt when valid accepts them), for the message of a
+    // file that cannot be opened; nullptr when the kind gives no reason.
+    std::optional<BlockFault> (*fault)(const std::vector<std::string>& lines) = nullptr;
 };
 
 // Every kind of block this version reads and writes, in file order.
@@ -48,5 +73,15 @@ std::span<const BlockKind> blockKinds();
 // other line).
 std::string blockHeader(std::string_view name);
 std::optional<std::string_view> blockName(std::string_view line);
+
+// The blocks in file order: the kept blocks that stood before every known one, then each known
+// block (`known`, in blockKinds() order) followed by the kept blocks that followed its kind.
+std::vector<ProjectBlock> blocksInFileOrder(std::vector<ProjectBlock> known,
+                                            const std::vector<KeptBlock>& kept);
+// The blocks of kinds this version does not know among `blocks` (in file order), each with the
+// known kind it followed.
+std::vector<KeptBlock> unknownBlocks(const std::vector<ProjectBlock>& blocks);
+// The kind of that name; nullptr for a kind this version does not know.
+const BlockKind* findBlockKind(std::string_view name);
 
 } // namespace kretos

@@ -21,6 +21,20 @@ std::string fileNameOf(const std::string& path) {
 
 } // namespace
 
+bool hasUnsavedChanges(const App& app) {
+    return app.document.modified || (app.draft && app.draft->pending());
+}
+
+void dropDraft(App& app) {
+    if (app.draft && app.draft->pending()) app.draft->drop();
+}
+
+void markUnstored(App& app) {
+    app.document.file.clear();
+    app.document.stored = ProjectData{};
+    app.document.modified = true;
+}
+
 void markStored(App& app, std::string file) {
     app.document.file = std::move(file);
     app.document.stored = collectProject(app);
@@ -40,7 +54,7 @@ void noteEventDone(App& app, bool ranByUser) {
 
 std::string windowCaption(const App& app) {
     if (app.document.file.empty()) return "KRETOS";
-    return (app.document.modified ? "*" : "") + fileNameOf(app.document.file) +
+    return (hasUnsavedChanges(app) ? "*" : "") + fileNameOf(app.document.file) +
            " \xE2\x80\x93 KRETOS"; // an en dash, as window titles have it
 }
 
@@ -51,12 +65,17 @@ std::string unsavedChangesQuestion(const std::string& file) {
 }
 
 bool settleUnsavedChanges(App& app, std::string_view programDir) {
-    if (!app.document.modified) return true;
+    if (!hasUnsavedChanges(app)) return true;
     switch (app.dialogs->askYesNoCancel(unsavedChangesQuestion(app.document.file), "KRETOS")) {
     case Answer::Yes:
+        if (app.draft && app.draft->pending()) {
+            if (!app.draft->apply()) return false;
+            noteUserInput(app);
+        }
         return app.document.file.empty() ? saveProjectAs(app, programDir)
                                          : saveProject(app, app.document.file, programDir);
     case Answer::No:
+        dropDraft(app);
         return true;
     case Answer::Cancel:
         break;

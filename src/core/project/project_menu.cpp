@@ -46,6 +46,8 @@ void resetResults(App& app) {
 } // namespace
 
 void openProject(App& app, const ProjectData& data) {
+    // A draft of the project set aside never reaches this one.
+    dropDraft(app);
     applyProject(app, data);
     if (!app.w.LE_WysokGrunt.text.empty()) app.g.przykGRecznie = 1;
     resetResults(app);
@@ -60,19 +62,19 @@ bool saveProjectAs(App& app, std::string_view programDir) {
     request.title = "Zapisz projekt jako ...";
     request.filter = kProjectFilter;
     request.defaultExtension = kProjectExtension;
-    request.fileName = app.g.PlikProjektu;
+    request.fileName = app.document.file;
     request.overwritePrompt = true;
     const auto path = app.dialogs->saveFileName(request);
     if (!path) return false;
-    app.g.PlikProjektu = *path;
     return saveProject(app, *path, programDir);
 }
 
 bool saveProject(App& app, const std::string& path, std::string_view programDir) {
-    const SaveResult result = saveProjectFile(app, path);
+    platform::FileError why;
+    const SaveResult result = saveProjectFile(app, path, nullptr, &why);
     if (result != SaveResult::NotCreated) restoreProgramFolder(programDir);
     if (result != SaveResult::Saved) {
-        app.dialogs->message("Błąd zapisu do pliku!");
+        app.dialogs->message("Błąd zapisu do pliku!\n" + platform::cannotSave(path, why));
         return false;
     }
     markStored(app, path);
@@ -91,12 +93,10 @@ void Menu_Otworz(App& app, std::string_view programDir) {
 }
 
 void openProjectFile(App& app, const std::string& path, std::string_view programDir) {
-    app.g.PlikProjektu = path;
-
     const ReadResult result = readProjectFile(path);
     if (result.status != ReadStatus::NotOpened) restoreProgramFolder(programDir);
     if (result.status != ReadStatus::Read) {
-        app.dialogs->message("Błąd otwarcia pliku!");
+        app.dialogs->message("Błąd otwarcia pliku!\n" + cannotOpenProject(path, result));
         return;
     }
     openProject(app, result.data);

@@ -113,8 +113,10 @@ ProjectData collectProject(const App& app) {
             break;
         }
     }
+    std::vector<ProjectBlock> known;
     for (const BlockKind& kind : blockKinds())
-        if (auto lines = kind.store(app)) data.blocks.push_back({std::string(kind.name), *lines});
+        if (auto lines = kind.store(app)) known.push_back({std::string(kind.name), *lines});
+    data.blocks = blocksInFileOrder(std::move(known), app.document.keptBlocks);
     return data;
 }
 
@@ -158,6 +160,7 @@ void applyProject(App& app, const ProjectData& data) {
                                         [&](const ProjectBlock& b) { return b.name == kind.name; });
         kind.apply(app, found == data.blocks.end() ? nullptr : &found->lines);
     }
+    app.document.keptBlocks = unknownBlocks(data.blocks);
 }
 
 } // namespace kretos

@@ -47,7 +47,9 @@ struct RecordValue {
 struct ProjectData {
     std::array<RecordValue, kRecordCount> records;
     std::vector<Obstacle> obstacles; // the Obstacles record
-    std::vector<ProjectBlock> blocks; // appended after the records, in blockKinds() order
+    // Appended after the records, in file order: the known kinds in blockKinds() order, with
+    // the blocks of kinds this version does not know where they stood among them.
+    std::vector<ProjectBlock> blocks;
 
     bool operator==(const ProjectData&) const = default;
 };
@@ -60,7 +62,8 @@ ProjectData collectProject(const App& app);
 // memo lines and texts replaced, list indexes and up-down positions kept within their ranges,
 // radio buttons set as the window sets them (checking one clears the others of its group),
 // enabled states restored, the obstacle list replaced, and every kind of appended block applied
-// (or its data cleared when the file has none).
+// (or its data cleared when the file has none); the blocks of unknown kinds are kept with the
+// project (replacing those of the project before).
 void applyProject(App& app, const ProjectData& data);
 
 } // namespace kretos

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/app.h"
+#include "design/design.h"
 #include "drawing/chart_scale.h"
 #include "drawing/chart_style.h"
 #include "drawing/text_width.h"
@@ -77,7 +78,8 @@ int paintScaleBar(Canvas& c, double pxPerM, int x, int y, const FormatSettings& 
 } // namespace
 
 Canvas profileWithScale(const App& app, int width) {
-    const Globals& g = app.g;
+    const std::shared_ptr<const Design> design = currentDesign(app);
+    const Globals& g = design->values;
     const FormatSettings& fs = app.fmt;
     width = std::max(width, 0);
     const int drawnWidth = profileWidth(g, width);
@@ -172,9 +174,15 @@ Canvas profileWithScale(const App& app, int width) {
 void addProfileSection(const App& app, std::vector<ReportObject>& objects, int firstNumber) {
     ReportSectionWriter section(objects, firstNumber);
     section.title("Profil przewiertu i siła instalacyjna");
+    const std::shared_ptr<const Design> design = currentDesign(app);
+    // Never a bore half updated: without a computed trajectory the page says why.
+    if (!design->hasTrajectory()) {
+        section.text("Profilu nie narysowano: " + noDesignMessage(design.get()), 60);
+        return;
+    }
     section.drawing(profileWithScale(app, kSectionWidth), kGap);
-    section.drawing(forceDiagram(app.g, app.fmt, kSectionWidth, kDiagramHeight), kGap);
-    section.drawing(pointsTable(app.g, app.fmt, kSectionWidth), kGap);
+    section.drawing(forceDiagram(design->values, app.fmt, kSectionWidth, kDiagramHeight), kGap);
+    section.drawing(pointsTable(design->values, app.fmt, kSectionWidth), kGap);
     // With site data: the profile on its ground and the pipe's cover.
     for (Canvas& d : siteReportDrawings(app, kSectionWidth, kMaxProfileHeight))
         section.drawing(std::move(d), kGap);

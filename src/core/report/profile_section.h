@@ -18,7 +18,7 @@ inline constexpr int kDiagramHeight = 300;
 // share one page; a deep, short crossing is drawn narrower instead.
 inline constexpr int kMaxProfileHeight = 280;
 
-// The profile of the last recomputation as the window paints it (levels, points A to F,
+// The profile of the program's design (currentDesign) as the window paints it (levels, points A to F,
 // dimension lines, lengths, obstacles) under a heading with the trajectory's status line, and
 // below it a scale bar with the scale written out: the horizontal and vertical scale (the
 // routine draws both alike, so the vertical exaggeration is 1x) and a note that the straight

@@ -1,14 +1,8 @@
 #include "report/report_objects.h"
 
-#include <algorithm>
-
 #include "app/app.h"
 #include "app/window_state.h"
-#include "report/pilot_sections.h"
-#include "report/profile_section.h"
-#include "report/report_section.h"
-#include "report/comparison_section.h"
-#include "report/sensitivity_section.h"
+#include "report/report_sections.h"
 
 namespace kretos {
 namespace {
@@ -149,19 +143,10 @@ std::vector<ReportObject> reportObjects(const WindowState& w) {
 
 std::vector<ReportObject> reportObjects(const App& app) {
     std::vector<ReportObject> objects = reportObjects(app.w);
-    // Numbered on from the last of the objects above (KretosPicture16).
-    if (app.w.CB_ProfilSily.checked) addProfileSection(app, objects, 17);
-    // After the profile section's four objects (KretosText17 to KretosDrawing20); its drawings
-    // of the site, when there is one, come before.
-    if (app.w.CB_AnalizaWrazliwosci.checked)
-        addSensitivitySection(app, objects, std::max(21, nextObjectNumber(objects)));
-    // Numbered well past the sensitivity section, whose length follows its ranges.
-    if (app.w.CB_PorownanieWariantow.checked && app.variants.variants.size() >= 2)
-        addComparisonSection(app, objects, std::max(1000, nextObjectNumber(objects)));
-    // The pilot's tables run over as many pages as the bore needs: numbered on from the rest.
-    if (app.w.CB_PlanPilota.checked) addPilotPlanSection(app, objects, nextObjectNumber(objects));
-    if (app.w.CB_KontrolaPilota.checked)
-        addPilotCheckSection(app, objects, nextObjectNumber(objects));
+    // Then every further section ticked on the panel, in its order: the profile, then the
+    // analyses' own.
+    for (const ReportSectionKind& s : reportSections())
+        if (s.add && (app.w.*s.checkBox).checked) s.add(app, objects);
     return objects;
 }
 

@@ -52,8 +52,9 @@ struct ReportObject {
 
 // The objects for the panel's current choices, in order, with the running y of the band.
 std::vector<ReportObject> reportObjects(const WindowState& w);
-// Every object of the report: those above, then, when "Profil przewiertu i siły" is ticked,
-// the section with the profile and the pull-back force drawn from the computed values.
+// Every object of the report: those above, then each further section ticked on the panel
+// (report/report_sections.h): "Profil przewiertu i siły" with the profile and the pull-back
+// force drawn from the computed values, then the analyses' sections.
 std::vector<ReportObject> reportObjects(const App& app);
 
 // The precondition of a report: the allowable bending stress and the installation stresses

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "app/app.h"
+#include "design/design.h"
 #include "input/csv.h"
 #include "math/errors.h"
 #include "stress/allowable_bending.h"
@@ -89,6 +90,37 @@ SensitivityCell computeCell(App& work, RecordingDialogs& dialogs, const Globals&
         cell.mark = SensitivityCell::Stopped;
         cell.stopMessage = std::string(e.what()) + ".";
     }
+    return cell;
+}
+
+// The cell at the window's own values: the program's design itself, marked as computeCell
+// marks a cell.
+SensitivityCell designCell(const Design& design) {
+    SensitivityCell cell;
+    const Globals& g = design.values;
+    // An error in the geometry, the pull force or the stress analysis leaves nothing of the
+    // cell, as in computeCell; a message before the analysis keeps the force.
+    if (!design.hasTrajectory() || g.stress.progress == Progress::Stopped) {
+        cell.stopMessage = noDesignMessage(&design);
+        return cell;
+    }
+    cell.Tf = g.Tf;
+    cell.DSC = g.DSC;
+    cell.utilisation = g.DSC > 0 ? g.Tf / g.DSC * 100 : std::numeric_limits<double>::quiet_NaN();
+    cell.trajectory = g.trajectory;
+    cell.trajectoryStatus = statusText(cell.trajectory);
+    if (design.stop || !design.hasStresses()) {
+        cell.mark = SensitivityCell::Stopped;
+        cell.stopMessage = noDesignMessage(&design);
+        return cell;
+    }
+    cell.stress = g.stress;
+    cell.stressStatus = statusText(cell.stress);
+    cell.combined = cell.stress.maxCombined;
+    cell.mark = markCell(cell.trajectory, cell.stress, design.impossibleInput, cell.utilisation);
+    // No verdict passes on inputs no pipe or crossing can have.
+    cell.forcePasses = !design.impossibleInput && cell.trajectory.passed();
+    cell.stressesPass = !design.impossibleInput && cell.stress.passed();
     return cell;
 }
 
@@ -192,6 +224,10 @@ SensitivityResult computeSensitivity(const App& app, const SensitivitySettings& 
     result.currentRowIndex = indexOf(result.rowValues, result.currentRow);
     result.currentColumnIndex = indexOf(result.columnValues, result.currentColumn);
 
+    // The design point is the program's design; the other cells are the handlers' own on a
+    // copy of the state with the cell's values typed.
+    result.design = designCell(*currentDesign(app));
+
     // The copy: the whole state, with dialogs that keep what a handler would show.
     RecordingDialogs dialogs;
     App work(&dialogs);
@@ -223,6 +259,11 @@ SensitivityResult computeSensitivity(const App& app, const SensitivitySettings& 
         for (size_t r = 0; r < rows; ++r) {
             rowField.text = valueText(app, rowP, result.rowValues[r], result.currentRow);
             for (size_t c = 0; c < columns; ++c) {
+                if (ballast == windowBallast && static_cast<int>(r) == result.currentRowIndex &&
+                    static_cast<int>(c) == result.currentColumnIndex) {
+                    table.cells.push_back(result.design);
+                    continue;
+                }
                 if (!stopped.empty()) {
                     SensitivityCell& cell = table.cells.emplace_back();
                     cell.stopMessage = stopped;
@@ -231,16 +272,6 @@ SensitivityResult computeSensitivity(const App& app, const SensitivitySettings& 
                 columnField.text =
                     valueText(app, colP, result.columnValues[c], result.currentColumn);
                 table.cells.push_back(computeCell(work, dialogs, base));
-            }
-        }
-        // The design point itself, with the window's own texts and ballast.
-        if (ballast == windowBallast) {
-            rowField.text = fieldOf(app.w, rowP).text;
-            columnField.text = fieldOf(app.w, colP).text;
-            if (stopped.empty()) {
-                result.design = computeCell(work, dialogs, base);
-            } else {
-                result.design.stopMessage = stopped;
             }
         }
         result.tables.push_back(std::move(table));

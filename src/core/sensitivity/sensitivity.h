@@ -1,8 +1,9 @@
 #pragma once
 // How the pull-back force and the verdicts move with the uncertain site parameters: the
 // pipe-soil friction, the drilling fluid's unit drag and its unit weight. Two of them span a
-// table; every cell is computed by the trajectory and stress handlers themselves on a copy of
-// the window's state, so the cell at the window's own values is what the pages show.
+// table; the cell at the window's own values is the program's design (design/design.h), every
+// other cell is computed by the trajectory and stress handlers themselves on a copy of the
+// window's state with the cell's values typed.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -110,7 +111,7 @@ struct SensitivityResult {
     // the cell they fall on, -1 when they fall between the values.
     double currentRow = 0, currentColumn = 0;
     int currentRowIndex = -1, currentColumnIndex = -1;
-    SensitivityCell design;               // at the window's own values, current ballast
+    SensitivityCell design;               // the program's design (window's values, ballast)
     std::vector<SensitivityTable> tables; // the window's ballast first, then the other one
 
     // Whether table `index` is the one of the window's own ballast (the design point's).
@@ -121,8 +122,9 @@ struct SensitivityResult {
 int ballastOf(const WindowState& w);
 
 // Computes the tables on a copy of `app`: the trajectory input stage once, then for every cell
-// the two parameters' texts set, the geometry, the pull force and the stress page's "OBLICZ".
-// `app` itself is not changed.
+// but the design point the two parameters' texts set, the geometry, the pull force and the
+// stress page's "OBLICZ". The design point is app's design (currentDesign). `app` itself is not
+// changed.
 SensitivityResult computeSensitivity(const App& app, const SensitivitySettings& settings);
 
 // Text of a parameter value in tables and files: at least two decimals, more when the value

@@ -55,6 +55,36 @@ std::optional<std::vector<std::string_view>> fields(std::string_view line, int n
     return out;
 }
 
+std::optional<SiteProfile> fail(BlockFault* why, std::size_t line, std::string what) {
+    if (why) *why = {line, std::move(what)};
+    return std::nullopt;
+}
+
+// Why a field that should hold a number does not.
+std::string numberFault(std::string_view text) {
+    double v = 0;
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (!text.empty() && r.ec == std::errc() && r.ptr == text.data() + text.size())
+        return "wartość " + std::string(text) + " nie jest liczbą skończoną";
+    return "oczekiwano liczby z kropką dziesiętną";
+}
+
+// Why the count line "key;n" was refused: `counted` names what it counts ("punktów").
+std::string countFault(const std::string& line, std::string_view key, std::string_view counted,
+                       std::size_t left) {
+    const auto v = valueOf(line, key);
+    if (!v) return "oczekiwano wiersza \"" + std::string(key) + ";liczba\"";
+    std::size_t n = 0;
+    const auto r = std::from_chars(v->data(), v->data() + v->size(), n);
+    const std::string what = "liczba " + std::string(counted);
+    if (r.ec == std::errc::result_out_of_range)
+        return what + " " + std::string(*v) + " jest za duża";
+    if (v->empty() || r.ec != std::errc() || r.ptr != v->data() + v->size())
+        return what + " nie jest liczbą całkowitą nieujemną";
+    if (n > left) return what + " " + std::to_string(n) + " przekracza długość bloku";
+    return what + " " + std::to_string(n) + " jest za duża";
+}
+
 } // namespace
 
 std::optional<double> readPointNumber(std::string_view s) {
@@ -81,8 +111,10 @@ std::vector<std::string> siteBlockLines(const SiteProfile& site) {
     lines.push_back("wymagania;" + std::to_string(site.required.size()));
     for (const CoverRequirement& r : site.required) {
         std::string opis = r.description;
-        // One line each: a line break in a description would split the block.
-        std::replace(opis.begin(), opis.end(), '\r', ' ');
+        // One line each: a line feed would split the block. The window refuses a description
+        // with a line break, so only a description read from a file can hold one, and such a
+        // file ends its lines at the line feeds: what it held in a line was a carriage return,
+        // which reads back as it is written (only CR LF and LF end a line) and so is kept.
         std::replace(opis.begin(), opis.end(), '\n', ' ');
         lines.push_back(exactNumber(r.from) + ";" + exactNumber(r.to) + ";" + exactNumber(r.cover) +
                         ";" + opis);
@@ -90,41 +122,80 @@ std::vector<std::string> siteBlockLines(const SiteProfile& site) {
     return lines;
 }
 
-std::optional<SiteProfile> parseSiteBlock(const std::vector<std::string>& lines) {
+std::optional<SiteProfile> parseSiteBlock(const std::vector<std::string>& lines, BlockFault* why) {
     SiteProfile site;
     std::size_t i = 0;
     auto left = [&] { return lines.size() - i; };
-    if (left() < 4 || !readOptional(lines[i++], "rzedna_F", site.entryElevation) ||
-        !readOptional(lines[i++], "zwierciadlo_wody", site.waterLevel))
-        return std::nullopt;
-    const auto n = readCount(lines[i++], "punkty", left());
-    if (!n || *n > kMaxSurveyPoints) return std::nullopt;
+    if (left() < 4) return fail(why, 0, "za mało wierszy w bloku (potrzebne co najmniej 4)");
+    if (!readOptional(lines[i++], "rzedna_F", site.entryElevation))
+        return fail(why, i - 1, "oczekiwano wiersza \"rzedna_F;rzędna\"");
+    if (!readOptional(lines[i++], "zwierciadlo_wody", site.waterLevel))
+        return fail(why, i - 1, "oczekiwano wiersza \"zwierciadlo_wody;rzędna\"");
+    // The count is checked against the lines after its own: the index moves in a statement of
+    // its own, as the order of a call's arguments is not fixed.
+    const std::size_t pointsLine = i++;
+    const auto n = readCount(lines[pointsLine], "punkty", left());
+    if (!n || *n > kMaxSurveyPoints)
+        return fail(why, pointsLine, countFault(lines[pointsLine], "punkty", "punktów", left()));
     for (std::size_t k = 0; k < *n; ++k) {
         const auto f = fields(lines[i++], 1);
-        if (!f) return std::nullopt;
+        if (!f) return fail(why, i - 1, "oczekiwano punktu \"odległość;rzędna\"");
         const auto x = readPointNumber((*f)[0]), z = readPointNumber((*f)[1]);
-        if (!x || !z) return std::nullopt;
+        if (!x || !z) return fail(why, i - 1, numberFault(!x ? (*f)[0] : (*f)[1]));
         site.survey.push_back({*x, *z});
     }
-    if (left() < 1) return std::nullopt;
-    const auto m = readCount(lines[i++], "wymagania", left());
-    if (!m || *m != left()) return std::nullopt;
+    if (left() < 1) return fail(why, i, "brak wiersza \"wymagania;liczba\"");
+    const std::size_t requiredLine = i++;
+    const auto m = readCount(lines[requiredLine], "wymagania", left());
+    if (!m)
+        return fail(why, requiredLine,
+                    countFault(lines[requiredLine], "wymagania", "wymagań", left()));
+    if (*m != left())
+        return fail(why, requiredLine,
+                    "liczba wymagań " + std::to_string(*m) +
+                        " nie zgadza się z liczbą pozostałych wierszy bloku (" +
+                        std::to_string(left()) + ")");
+    if (*m > kMaxCoverRequirements)
+        return fail(why, requiredLine,
+                    "liczba wymagań " + std::to_string(*m) + " przekracza " +
+                        std::to_string(kMaxCoverRequirements));
     for (std::size_t k = 0; k < *m; ++k) {
         const auto f = fields(lines[i++], 3);
-        if (!f) return std::nullopt;
+        if (!f) return fail(why, i - 1, "oczekiwano wymagania \"od;do;przykrycie;opis\"");
         const auto from = readPointNumber((*f)[0]), to = readPointNumber((*f)[1]),
                    h = readPointNumber((*f)[2]);
-        if (!from || !to || !h) return std::nullopt;
+        if (!from || !to || !h)
+            return fail(why, i - 1, numberFault(!from ? (*f)[0] : !to ? (*f)[1] : (*f)[2]));
         site.required.push_back({*from, *to, *h, std::string((*f)[3])});
     }
-    // Two points at one station are refused in the window; a file holding them was not
-    // written by the program.
-    if (!checkSurvey(site.survey, INFINITY).error.empty()) return std::nullopt;
+    // What the window refuses (two points at one station, values beyond their range, a stretch
+    // entered backwards) was not written by the program.
+    if (const std::string error = siteError(site); !error.empty())
+        return fail(why, pointsLine, blockPhrase(error));
     return site;
+}
+
+std::string siteError(const SiteProfile& site) {
+    if (site.entryElevation)
+        if (std::string e = elevationRangeError(*site.entryElevation, "Rzędna terenu w punkcie F");
+            !e.empty())
+            return e;
+    if (site.waterLevel)
+        if (std::string e = elevationRangeError(*site.waterLevel, "Zwierciadło wody"); !e.empty())
+            return e;
+    if (std::string e = checkSurvey(site.survey, INFINITY).error; !e.empty())
+        return "Pomiar terenu: " + e;
+    return requirementsError(site.required);
 }
 
 bool siteBlockValid(const std::vector<std::string>& lines) {
     return parseSiteBlock(lines).has_value();
+}
+
+std::optional<BlockFault> siteBlockFault(const std::vector<std::string>& lines) {
+    BlockFault why;
+    if (parseSiteBlock(lines, &why)) return std::nullopt;
+    return why;
 }
 
 std::optional<std::vector<std::string>> storeSiteBlock(const App& app) {

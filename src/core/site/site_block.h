@@ -12,18 +12,26 @@
 #include <string_view>
 #include <vector>
 
+#include "project/project_blocks.h"
 #include "site/site_data.h"
 
 namespace kretos {
 struct App;
 
 std::vector<std::string> siteBlockLines(const SiteProfile& site);
-// nullopt when the lines are not such a block, or hold a number that is not finite, more than
-// kMaxSurveyPoints points or two points at one station.
-std::optional<SiteProfile> parseSiteBlock(const std::vector<std::string>& lines);
+// nullopt when the lines are not such a block, or hold a site that siteError refuses; then
+// `why`, when given, says which line and what is wrong.
+std::optional<SiteProfile> parseSiteBlock(const std::vector<std::string>& lines,
+                                          BlockFault* why = nullptr);
 
-// The block kind's three functions (see project_blocks.h).
+// The first thing of a site that cannot be used, as a Polish message: a value beyond its range
+// (site_data.h), two survey points at one station, too many points or stretches, a stretch
+// entered backwards. Empty when everything can.
+std::string siteError(const SiteProfile& site);
+
+// The block kind's functions (see project_blocks.h).
 bool siteBlockValid(const std::vector<std::string>& lines);
+std::optional<BlockFault> siteBlockFault(const std::vector<std::string>& lines);
 std::optional<std::vector<std::string>> storeSiteBlock(const App& app);
 void applySiteBlock(App& app, const std::vector<std::string>* lines);
 

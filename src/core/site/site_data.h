@@ -30,6 +30,28 @@ struct CoverRequirement {
 // The survey holds at most this many points: more is refused, with the limit named.
 inline constexpr std::size_t kMaxSurveyPoints = 10000;
 
+// The physical range of what a site holds. Elevations (the entry elevation, the water level,
+// the survey's ground) lie within kMinSiteElevation..kMaxSiteElevation, m (n.p.m., or relative
+// to F); stations (survey points, the ends of required stretches) within +-kMaxSiteStation m of
+// F; a required cover within 0..kMaxRequiredCover m. Nothing outside is taken: past these the
+// numbers describe no crossing, and far past them the arithmetic loses its millimetres.
+inline constexpr double kMinSiteElevation = -1000.0; // m
+inline constexpr double kMaxSiteElevation = 10000.0; // m
+inline constexpr double kMaxSiteStation = 100000.0;  // m
+inline constexpr double kMaxRequiredCover = 1000.0;  // m
+// At most this many required stretches: no real crossing comes near it.
+inline constexpr std::size_t kMaxCoverRequirements = 200;
+
+// A Polish message when `value` lies outside its range (or is not finite), naming the value and
+// `what` it is ("Rzędna terenu w punkcie F"); empty when it lies inside.
+std::string elevationRangeError(double value, const std::string& what);
+std::string stationRangeError(double value, const std::string& what);
+std::string coverRangeError(double value, const std::string& what);
+// The first value of a required stretch that cannot be used, or a stretch entered backwards
+// (from not before to), or more than kMaxCoverRequirements stretches; empty when all can.
+std::string requirementError(const CoverRequirement& r, const std::string& what);
+std::string requirementsError(const std::vector<CoverRequirement>& required);
+
 struct SiteProfile {
     // "Rzędna terenu w punkcie F [m n.p.m.]"; empty means elevations relative to F.
     std::optional<double> entryElevation;

@@ -5,32 +5,39 @@
 #include <cstdio>
 #include <string>
 
+#include "drawing/chart_scale.h"
+#include "drawing/chart_style.h"
 #include "drawing/text_width.h"
 #include "trajectory/obstacles.h"
 
 namespace kretos {
 namespace {
 
-constexpr Rgb kBlack{0, 0, 0};
-constexpr Rgb kGrey{150, 150, 150};
-constexpr Rgb kGround{140, 90, 40};
-constexpr Rgb kWater{70, 130, 220};
-constexpr Rgb kWaterFill{190, 215, 245};
-constexpr Rgb kAxis{200, 0, 0};
-constexpr Rgb kPipe{60, 60, 60};
-constexpr Rgb kRequired{0, 140, 60};
-constexpr Rgb kAbove{230, 0, 0};
-constexpr Rgb kProbe{0, 0, 200};
+// Every colour is the charts' one style.
+using chart::kAboveGround;
+using chart::kBoreAxis;
+using chart::kGround;
+using chart::kInk;
+using chart::kPaper;
+using chart::kPipeOutline;
+using chart::kProbe;
+using chart::kRequiredCover;
+using chart::kScaleGrid;
+using chart::kWater;
+using chart::kWaterFill;
 
 constexpr int kLeft = 70, kRight = 30, kTop = 30, kBottom = 40;
 
-std::string decimal(double v, int decimals) {
+// A label's number with the regional decimal separator and no grouping (a station of 1500 m
+// stays "1500").
+std::string decimal(double v, int decimals, const std::string& separator) {
     // No "-0" for a value that rounds to zero.
     if (std::fabs(v) < 0.5 * std::pow(10.0, -decimals)) v = 0.0;
     char buf[48];
     std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
     std::string s(buf);
-    std::replace(s.begin(), s.end(), '.', ',');
+    if (const std::size_t point = s.find('.'); point != std::string::npos)
+        s.replace(point, 1, separator);
     return s;
 }
 
@@ -98,11 +105,12 @@ SitePicture siteProfilePicture(const DesignAxis& axis, const CoverReport& cover,
                                const std::vector<DrilledJoint>& drilled) {
     SitePicture pic;
     Canvas& c = pic.canvas;
+    const std::string& sep = scale.decimalSeparator;
     const double L = axis.A.x;
     const bool shaped = cover.valid && L > 0 && std::isfinite(L);
     if (!shaped) {
         c.reset(400, 60);
-        c.penColor(kBlack);
+        c.penColor(kInk);
         c.fontSize(13);
         c.textOut(10, 20, "Brak trajektorii o skończonym kształcie: nie ma czego narysować.");
         return pic;
@@ -128,11 +136,12 @@ SitePicture siteProfilePicture(const DesignAxis& axis, const CoverReport& cover,
     zmin -= 1.0 + outerDiameter;
     zmax += 1.0;
 
-    double sx = std::max(1e-3, scale.pixelsPerMetre);
+    const double asked = std::max(1e-3, scale.pixelsPerMetre);
     const int ex = std::clamp(scale.exaggeration, 1, 10);
     // Keep the canvas within its cap, the proportions unchanged.
-    sx = std::min({sx, (kMaxSitePictureSide - kLeft - kRight) / L,
-                   (kMaxSitePictureSide - kTop - kBottom) / ((zmax - zmin) * ex)});
+    const double sx = std::min({asked, (kMaxSitePictureSide - kLeft - kRight) / L,
+                                (kMaxSitePictureSide - kTop - kBottom) / ((zmax - zmin) * ex)});
+    pic.reduced = sx < asked;
     const double sy = sx * ex;
     const int width = kLeft + kRight + static_cast<int>(std::ceil(L * sx));
     const int height = kTop + kBottom + static_cast<int>(std::ceil((zmax - zmin) * sy));
@@ -142,28 +151,30 @@ SitePicture siteProfilePicture(const DesignAxis& axis, const CoverReport& cover,
     pic.sx = sx;
     pic.y0 = m.y0;
     pic.sy = sy;
-    c.brushColor({255, 255, 255});
+    pic.probeTop = kTop - 10;
+    pic.probeBottom = height - kBottom;
+    c.brushColor(kPaper);
     c.fillRect(0, 0, width, height);
 
     // Elevation axis with ticks and the grid.
     c.fontSize(11);
     c.fontBold(false);
     const double zStep = tickStep(sy, 25);
-    for (double z = std::ceil(zmin / zStep) * zStep; z <= zmax + 1e-9; z += zStep) {
-        c.penColor({225, 225, 225});
+    for (double z : tickValues(std::ceil(zmin / zStep) * zStep, zmax + 1e-9, zStep)) {
+        c.penColor(kScaleGrid);
         c.line(kLeft, m.py(z), width - kRight, m.py(z));
-        c.penColor(kBlack);
+        c.penColor(kInk);
         c.line(kLeft - 5, m.py(z), kLeft, m.py(z));
-        c.textOut(4, m.py(z) - 7, decimal(z, zStep < 1 ? 1 : 0));
+        c.textOut(4, m.py(z) - 7, decimal(z, zStep < 1 ? 1 : 0, sep));
     }
-    c.penColor(kBlack);
+    c.penColor(kInk);
     c.line(kLeft, kTop - 10, kLeft, height - kBottom + 1);
     c.textOut(4, 4, site.entryElevation ? "m n.p.m." : "m (względem F)");
     // Stations along the bottom.
     const double xStep = tickStep(sx, 60);
-    for (double x = 0; x <= L + 1e-9; x += xStep) {
+    for (double x : tickValues(0.0, L + 1e-9, xStep)) {
         c.line(m.px(x), height - kBottom, m.px(x), height - kBottom + 5);
-        c.textOut(m.px(x) - 8, height - kBottom + 8, decimal(x, 0));
+        c.textOut(m.px(x) - 8, height - kBottom + 8, decimal(x, 0, sep));
     }
     c.line(kLeft, height - kBottom, width - kRight + 1, height - kBottom);
     const std::string caption = "odległość od F [m], przewyższenie " + std::to_string(ex) + "×";
@@ -206,7 +217,7 @@ SitePicture siteProfilePicture(const DesignAxis& axis, const CoverReport& cover,
     }
 
     // The cover required: the line the crown must stay under.
-    c.penColor(kRequired);
+    c.penColor(kRequiredCover);
     c.penWidth(1);
     c.penDashed(true);
     for (const CoverRequirement& r : site.required) {
@@ -221,29 +232,30 @@ SitePicture siteProfilePicture(const DesignAxis& axis, const CoverReport& cover,
         }
         line.finish();
         c.textOut(m.px(a) + 2, m.py(groundElevationAt(cover.ground, a) - r.cover) + 2,
-                  decimal(r.cover, 2) + " m" + (r.description.empty() ? "" : " " + r.description));
+                  decimal(r.cover, 2, sep) + " m" +
+                      (r.description.empty() ? "" : " " + r.description));
     }
     c.penDashed(false);
 
     // The pipe's outline and its axis.
     const double half = outerDiameter / 2;
-    c.penColor(kPipe);
+    c.penColor(kPipeOutline);
     c.penWidth(1);
     for (double off : {half, -half})
         drawAlongAxis(c, m, L, [&](double x) { return axisElevationAt(axis, x) + off; });
-    c.penColor(kAxis);
+    c.penColor(kBoreAxis);
     c.penWidth(2);
     drawAlongAxis(c, m, L, [&](double x) { return axisElevationAt(axis, x); });
 
     // Where the crown runs above the ground.
-    c.penColor(kAbove);
+    c.penColor(kAboveGround);
     c.penWidth(4);
     for (const auto& [a, b] : cover.aboveGround)
         drawAlongAxis(c, Mapper{m.x0 + a * sx, sx, m.y0, sy}, b - a,
                       [&](double x) { return axisElevationAt(axis, a + x) + half; });
 
     // Obstacles: crosses at their depth below the entry level.
-    c.penColor(kBlack);
+    c.penColor(kInk);
     c.penWidth(2);
     for (const Obstacle& o : obstacles.entries()) {
         if (o.usunieta != 0 || (o.zagl == 0 && o.odleg == 0)) continue;
@@ -254,13 +266,13 @@ SitePicture siteProfilePicture(const DesignAxis& axis, const CoverReport& cover,
 
     // The hole as drilled, its failing joints in red squares with their numbers.
     if (!drilled.empty()) {
-        c.penColor(kBlack);
+        c.penColor(kInk);
         c.penWidth(2);
         Polyline line(c);
         for (const DrilledJoint& j : drilled)
             if (std::isfinite(j.x) && std::isfinite(j.z)) line.add(m.px(j.x), m.py(j.z));
         line.finish();
-        c.penColor(kAbove);
+        c.penColor(kAboveGround);
         c.fontSize(11);
         int lastLabel = -1000;
         for (const DrilledJoint& j : drilled) {
@@ -286,22 +298,36 @@ SitePicture siteProfilePicture(const DesignAxis& axis, const CoverReport& cover,
                                                        {"C", axis.C}, {"B", axis.B}, {"A", axis.A}};
     for (const auto& [name, p] : named) {
         const int X = m.px(p.x), Y = m.py(p.y);
-        c.penColor(kBlack);
-        c.brushColor(kBlack);
+        c.penColor(kInk);
+        c.brushColor(kInk);
         c.fillRect(X - 2, Y - 2, X + 3, Y + 3);
         // Texts are painted on the brush's colour.
-        c.brushColor({255, 255, 255});
+        c.brushColor(kPaper);
         c.textOut(X - 4, Y + 6, name);
     }
     c.fontBold(false);
 
-    if (probe && std::isfinite(*probe) && *probe >= 0 && *probe <= L) {
-        c.penColor(kProbe);
-        c.penDashed(true);
-        c.line(m.px(*probe), kTop - 10, m.px(*probe), height - kBottom);
-        c.penDashed(false);
+    if (probe) {
+        const Canvas overlay = siteProbeOverlay(pic, *probe);
+        c.ops.insert(c.ops.end(), overlay.ops.begin(), overlay.ops.end());
     }
     return pic;
+}
+
+Canvas siteProbeOverlay(const SitePicture& picture, double station) {
+    Canvas c;
+    c.width = picture.canvas.width;
+    c.height = picture.canvas.height;
+    const double L = (picture.canvas.width - kLeft - kRight) / picture.sx;
+    if (picture.probeBottom <= picture.probeTop || !std::isfinite(station) || station < 0 ||
+        station > L)
+        return c;
+    const int X = static_cast<int>(std::lround(picture.x0 + station * picture.sx));
+    c.penColor(kProbe);
+    c.penDashed(true);
+    c.line(X, picture.probeTop, X, picture.probeBottom);
+    c.penDashed(false);
+    return c;
 }
 
 } // namespace kretos

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/app.h"
+#include "design/design.h"
 #include "drawing/text_width.h"
 #include "input/number_format.h"
 #include "site/site_picture.h"
@@ -17,6 +18,7 @@ constexpr Rgb kRed{200, 0, 0};
 constexpr int kFontPx = 13;
 constexpr int kRowHeight = 21;
 constexpr int kPad = 8;
+constexpr int kIndent = 24; // px, the lines a requirement's line goes on in
 
 std::string number(double v, int decimals, const FormatSettings& fs) {
     return std::isfinite(v) ? formatNumber(v, decimals, fs) : "\u2013";
@@ -57,9 +59,9 @@ Canvas coverBlock(const CoverReport& r, const DesignAxis& axis, const SiteProfil
         const double ground = groundElevationAt(r.ground, p.x);
         const int y = bodyTop + kRowHeight * row + 3;
         c.textOut(edge[0] + kPad, y, points[row].first);
-        const std::array<std::string, 4> cells{number(p.x, 2, fs), number(p.y, 2, fs),
-                                               number(ground, 2, fs),
-                                               number(ground - p.y - outerDiameter / 2, 3, fs)};
+        const std::array<std::string, 4> cells{
+            number(p.x, 2, fs), number(p.y, 2, fs), number(ground, 2, fs),
+            number(coverAt(axis, r.ground, outerDiameter, p.x), 3, fs)};
         for (std::size_t col = 0; col < cells.size(); ++col)
             c.textOut(edge[col + 2] - kPad - textWidth(cells[col], kFontPx), y, cells[col]);
     }
@@ -70,10 +72,20 @@ Canvas coverBlock(const CoverReport& r, const DesignAxis& axis, const SiteProfil
         c.line(x, tableTop, x, tableBottom);
 
     int y = tableBottom + 16;
+    // A line wider than the block goes on in lines indented under it, never past the edge.
     auto say = [&](const std::string& text, bool bad) {
         c.penColor(bad ? kRed : kInk);
-        c.textOut(0, y, text);
-        y += 18;
+        if (textWidth(text, kFontPx) <= width) {
+            c.textOut(0, y, text);
+            y += 18;
+            return;
+        }
+        int x = 0;
+        for (const std::string& line : wrapText(text, width - kIndent, kFontPx, false)) {
+            c.textOut(x, y, line);
+            x = kIndent;
+            y += 18;
+        }
     };
     for (const RequirementCheck& q : r.requirements) {
         std::string t =
@@ -102,8 +114,10 @@ Canvas coverBlock(const CoverReport& r, const DesignAxis& axis, const SiteProfil
 
 std::vector<Canvas> siteReportDrawings(const App& app, int width, int maxHeight) {
     if (app.site.empty()) return {};
-    const CoverReport r = projectCover(app.g, app.site);
-    const DesignAxis axis = designAxis(app.g, entryElevationOf(app.site));
+    const std::shared_ptr<const Design> design = currentDesign(app);
+    const CoverReport r = projectCover(*design, app.site);
+    const DesignAxis axis = design->axisAt(entryElevationOf(app.site));
+    const double outer = design->outerDiameter();
     if (!r.valid) {
         Canvas c;
         c.reset(width, 24);
@@ -113,15 +127,16 @@ std::vector<Canvas> siteReportDrawings(const App& app, int width, int maxHeight)
         return {c};
     }
     SitePictureScale scale;
+    scale.decimalSeparator = app.fmt.decimalSeparator;
     // The bore across the width, the picture's margins left out.
     scale.pixelsPerMetre = (width - 100) / axis.A.x;
     SitePicture pic;
     for (int ex : {10, 5, 2, 1}) {
         scale.exaggeration = ex;
-        pic = siteProfilePicture(axis, r, app.site, app.Przeszkody, app.g.Dm, scale);
+        pic = siteProfilePicture(axis, r, app.site, app.Przeszkody, outer, scale);
         if (pic.canvas.height <= maxHeight) break;
     }
-    return {pic.canvas, coverBlock(r, axis, app.site, app.g.Dm, app.fmt, width)};
+    return {pic.canvas, coverBlock(r, axis, app.site, outer, app.fmt, width)};
 }
 
 } // namespace kretos

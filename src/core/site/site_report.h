@@ -16,8 +16,9 @@ struct FormatSettings;
 Canvas coverBlock(const CoverReport& r, const DesignAxis& axis, const SiteProfile& site,
                   double outerDiameter, const FormatSettings& fs, int width);
 
-// Both drawings for a project with site data (none without), `width` px wide; the picture's
-// vertical exaggeration is the largest of 10x, 5x, 2x and 1x that keeps it `maxHeight` high.
+// Both drawings of the program's design (currentDesign) for a project with site data (none
+// without), `width` px wide; the picture's vertical exaggeration is the largest of 10x, 5x, 2x
+// and 1x that keeps it `maxHeight` high.
 std::vector<Canvas> siteReportDrawings(const App& app, int width, int maxHeight);
 
 } // namespace kretos

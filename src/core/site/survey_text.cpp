@@ -4,7 +4,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <numeric>
+
+#include "platform/platform.h"
 
 namespace kretos {
 namespace {
@@ -191,59 +194,142 @@ std::vector<SpreadsheetRow> spreadsheetRows(std::string_view text) {
 
 namespace {
 
-SurveyRead readRows(std::string_view text) {
-    SurveyRead out;
+// A header holds no digit: a row of data that does not read is an error, never a header.
+bool holdsNoNumber(const SpreadsheetRow& r) {
+    for (std::string_view f : r.fields)
+        if (std::any_of(f.begin(), f.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return false;
+    return true;
+}
+
+bool digits(std::string_view s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A row split at blanks that holds a number written with a blank between its thousands
+// ("1 000,5", "2 050"): a field of one to three digits followed, after blanks only, by one that
+// starts with a group of three digits with a leading zero, which no number is written with.
+// (A group without one, "10 100,5", is two numbers as well as one.)
+std::optional<std::string_view> thousandsSplit(const std::vector<std::string_view>& f) {
+    for (std::size_t k = 1; k < f.size(); ++k) {
+        if (f[k - 1].empty() || f[k].empty()) continue;
+        const char* gapFrom = f[k - 1].data() + f[k - 1].size();
+        const std::string_view gap(gapFrom, static_cast<std::size_t>(f[k].data() - gapFrom));
+        if (gap.find_first_not_of(' ') != std::string_view::npos) continue;
+        const std::string_view group = f[k].substr(0, f[k].find_first_of(",."));
+        const std::string_view lead = f[k - 1].front() == '-' ? f[k - 1].substr(1) : f[k - 1];
+        if (digits(lead) && lead.size() <= 3 && digits(group) && group.size() == 3 &&
+            group.front() == '0')
+            return std::string_view(f[k - 1].data(),
+                                    static_cast<std::size_t>(f[k].data() + f[k].size() -
+                                                             f[k - 1].data()));
+    }
+    return std::nullopt;
+}
+
+std::string countText(std::size_t n) {
+    static const char* const kWords[] = {"zero", "jednej", "dwóch", "trzech", "czterech"};
+    return n < 5 ? kWords[n] : std::to_string(n);
+}
+
+} // namespace
+
+const SurveyLayout kGroundSurvey{2, 2, kMaxSurveyPoints, "odległość od F [m], rzędna terenu [m]",
+                                 "punktów pomiaru terenu"};
+
+SurveyTable readSurveyTable(std::string_view text, const SurveyLayout& layout) {
+    SurveyTable out;
     bool first = true;
     for (const SpreadsheetRow& r : spreadsheetRows(text)) {
-        const std::size_t row = r.number;
-        const std::vector<std::string_view>& f = r.fields;
-        const std::optional<double> x = f.empty() ? std::nullopt : readDecimal(f[0]);
+        std::vector<std::string_view> f = r.fields;
+        // A spreadsheet's empty cells at the end of a row.
+        while (!f.empty() && f.back().empty())
+            f.pop_back();
+        if (f.empty()) continue;
         if (first) {
             first = false;
-            // A header: a first row that does not start with a number.
-            if (!x) continue;
+            if (holdsNoNumber(r)) continue;
         }
-        if (f.size() < 2 || f[1].empty()) {
-            out.error = rowText(row) + "oczekiwano dwóch liczb (odległość od F i rzędna terenu) "
-                                       "rozdzielonych tabulatorem lub średnikiem.";
-            return out;
+        if (const auto split = thousandsSplit(f)) {
+            out.error = rowText(r.number) + quoted(*split) +
+                        " to liczba z odstępem w środku; rozdziel liczby tabulatorem lub "
+                        "średnikiem, a części tysięcy zapisz bez odstępu.";
+            break;
         }
-        const std::optional<double> z = readDecimal(f[1]);
-        for (auto [value, field] : {std::pair{x, f[0]}, std::pair{z, f[1]}}) {
-            if (!value) {
-                out.error = rowText(row) + quoted(field) + " nie jest liczbą skończoną.";
-                return out;
+        if (f.size() < layout.least || f.size() > layout.most) {
+            const std::string expected =
+                layout.least == layout.most
+                    ? countText(layout.least)
+                    : countText(layout.least) + " lub " + countText(layout.most);
+            out.error = rowText(r.number) + "oczekiwano " + expected + " liczb (" + layout.columns +
+                        ") rozdzielonych tabulatorem lub średnikiem, a jest " +
+                        std::to_string(f.size()) + ".";
+            break;
+        }
+        std::vector<double> values;
+        for (std::string_view field : f) {
+            const std::optional<double> v = readDecimal(field);
+            if (!v) {
+                out.error = rowText(r.number) + quoted(field) + " nie jest liczbą skończoną.";
+                break;
             }
+            values.push_back(*v);
         }
-        if (out.points.size() == kMaxSurveyPoints) {
-            out.error = "Za dużo punktów: najwyżej " + std::to_string(kMaxSurveyPoints) +
-                        " punktów pomiaru terenu.";
-            out.points.clear();
-            return out;
+        if (!out.ok()) break;
+        if (out.rows.size() == layout.maxRows) {
+            out.error = "Za dużo punktów: najwyżej " + std::to_string(layout.maxRows) + " " +
+                        layout.what + ".";
+            break;
         }
-        out.points.push_back({*x, *z});
+        values.resize(layout.most, std::numeric_limits<double>::quiet_NaN());
+        out.rows.push_back(std::move(values));
     }
-    if (out.points.empty())
+    if (out.ok() && out.rows.empty())
         out.error = first ? "Brak danych: plik lub schowek jest pusty."
                           : "Brak punktów: żaden wiersz nie zawiera liczb.";
+    // A refused text gives no rows at all, never a part of them.
+    if (!out.ok()) out.rows.clear();
+    return out;
+}
+
+SurveyTable readSurveyTableFile(std::string_view bytes, const SurveyLayout& layout) {
+    if (bytes.empty()) return {{}, "Plik jest pusty."};
+    const std::optional<std::string> text = decodeSpreadsheetText(bytes);
+    if (!text)
+        return {{},
+                "Nie można odczytać pliku: nie jest to tekst w kodowaniu UTF-8 ani Windows-1250."};
+    return readSurveyTable(*text, layout);
+}
+
+std::string readSurveyFileAt(const std::string& path, const std::string& what, std::string& bytes) {
+    platform::FileRead file = platform::readRegularFile(path, kMaxSurveyFileBytes);
+    const std::string named = what.empty() ? std::string() : " " + what;
+    if (!file.opened) return "Błąd otwarcia pliku" + named + "! " + platform::nativePath(path);
+    if (!file.complete)
+        return "Nie można odczytać całego pliku" + named + " " + platform::nativePath(path) +
+               " (błąd odczytu albo plik większy niż " +
+               std::to_string(kMaxSurveyFileBytes / (1024 * 1024)) + " MB).";
+    bytes = std::move(file.bytes);
+    return {};
+}
+
+namespace {
+
+SurveyRead groundPoints(SurveyTable table) {
+    SurveyRead out;
+    out.error = std::move(table.error);
+    for (const std::vector<double>& row : table.rows)
+        out.points.push_back({row[0], row[1]});
     return out;
 }
 
 } // namespace
 
 SurveyRead readSurveyRows(std::string_view text) {
-    SurveyRead out = readRows(text);
-    // A refused text gives no points at all, never a part of them.
-    if (!out.ok()) out.points.clear();
-    return out;
+    return groundPoints(readSurveyTable(text, kGroundSurvey));
 }
 SurveyRead readSurveyFile(std::string_view bytes) {
-    if (bytes.empty()) return {{}, "Plik jest pusty."};
-    const std::optional<std::string> text = decodeSpreadsheetText(bytes);
-    if (!text)
-        return {{},
-                "Nie można odczytać pliku: nie jest to tekst w kodowaniu UTF-8 ani Windows-1250."};
-    return readSurveyRows(*text);
+    return groundPoints(readSurveyTableFile(bytes, kGroundSurvey));
 }
 
 SurveyCheck checkSurvey(const std::vector<SurveyPoint>& points, double L) {
@@ -258,6 +344,10 @@ SurveyCheck checkSurvey(const std::vector<SurveyPoint>& points, double L) {
             c.error = rowText(i + 1) + "wartość nieskończona lub nieokreślona.";
             return c;
         }
+        const std::string row = "Wiersz " + std::to_string(i + 1);
+        c.error = stationRangeError(points[i].x, row + ", odległość od F");
+        if (c.error.empty()) c.error = elevationRangeError(points[i].z, row + ", rzędna terenu");
+        if (!c.error.empty()) return c;
     }
     std::vector<std::size_t> order(points.size());
     std::iota(order.begin(), order.end(), std::size_t{0});

@@ -160,8 +160,10 @@ void computeInstallationStresses(App& app) {
     w.LE_NaprLaczRZOG.text = "1,0000";
 
     // Tensile + bending.
-    for (const Point& p : points) {
+    for (size_t i = 0; i < 4; ++i) {
+        const Point& p = points[i];
         const double rz = div(*p.Nr, g.SMYS * m::kTensileLimit) + div(*p.Nz, g.DNZ);
+        g.rz[i] = rz;
         app.write(*p.rz, rz, 4);
         g.stress.maxCombined = std::max(g.stress.maxCombined, rz);
         if (gt(rz, m::kCombinedLimit)) failStressCheck(app, StressVerdict::Combined, p.name);
@@ -169,10 +171,12 @@ void computeInstallationStresses(App& app) {
 
     // Tensile + bending + hoop.
     const double poi = app.num(w.LE_WspPoissona);
-    for (const Point& p : points) {
+    for (size_t i = 0; i < 4; ++i) {
+        const Point& p = points[i];
         const double a = (*p.Nz + *p.Nr - *p.No * 0.5) * div(m::kCombinedAxialFactor, g.SMYS);
         const double b = div(*p.No * m::kHoopSafety, g.Fhc);
         const double rzo = a * a + b * b + poi * 2 * std::fabs(a) * b;
+        g.rzo[i] = rzo;
         app.write(*p.rzo, rzo, 4);
         g.stress.maxCombined = std::max(g.stress.maxCombined, rzo);
         if (gt(rzo, m::kCombinedLimit)) failStressCheck(app, StressVerdict::Combined, p.name);
@@ -209,6 +213,7 @@ void operatingStresses(App& app, double poi) {
 
     // Earth load; the groundwater column is weighted with a fixed 11 kN/m3.
     const double H = app.num(w.LE_WysokGrunt);
+    g.H = H;
     const double cobjG = app.num(w.LE_gestGrunt);
     const double obcGr = cobjG * (H - slupW) + slupW * m::kGroundwaterUnitWeight;
     const double obcPoj = vehicleLoad(w.CB_pojazdyObc.itemIndex, H);
@@ -217,18 +222,22 @@ void operatingStresses(App& app, double poi) {
     app.write(w.LE_sumObcRury, sumaOb, 1);
 
     const double NoOb = hoopStress(g.D, g.GrS, sumaOb);
+    g.NoOb = NoOb;
     app.write(w.LE_NaprObwodObc, NoOb, 2);
     if (gt(NoOb, g.Fhc / m::kHoopSafety)) failStressCheck(app, StressVerdict::HoopLoad);
 
     const double NlOb = napT - Nzek - poi * NoOb;
     const double nscOB = std::fabs((NoOb - NlOb) * 0.5);
+    g.nscOB = nscOB;
     app.write(w.LE_NaprScinObc, nscOB, 2);
     const double dopsc = g.SMYS * m::kShearLimit;
+    g.dopsc = dopsc;
     if (gt(nscOB, dopsc)) failStressCheck(app, StressVerdict::ShearLoad);
 
     const double NoCW = hoopStress(g.D, g.GrS, pW);
     const double NlCW = napT - Nzek + poi * NoCW;
     const double nscCW = std::fabs((NoCW - NlCW) * 0.5);
+    g.nscCW = gt(pW, 0) ? nscCW : 0.0;
     if (gt(pW, 0))
         app.write(w.LE_NaprScin, nscCW, 2);
     else

@@ -31,10 +31,16 @@ public:
     const std::vector<Obstacle>& entries() const { return entries_; }
     int highestIndex() const { return static_cast<int>(entries_.size()) - 1; }
     bool startEntryUntouched() const { return startEntry_; }
+    // Entry 0 is the list's start entry, no obstacle the user entered: untouched since set-up,
+    // or read back from a project that saved it (a first entry all zero, as every project saved
+    // before an obstacle was entered has). Unlike startEntryUntouched, this stays true while
+    // obstacles are appended after it.
+    bool firstIsStartEntry() const { return firstIsStart_; }
 
 private:
     std::vector<Obstacle> entries_;
     bool startEntry_ = true;
+    bool firstIsStart_ = true;
 };
 
 } // namespace kretos

@@ -61,37 +61,6 @@ void dashedPolyline(Canvas& c, const std::vector<std::pair<int, int>>& pts,
     }
 }
 
-// Words of `text` in lines no wider than `width` px (a word wider than that stands alone).
-std::vector<std::string> wrap(const std::string& text, int width, int pixelSize, bool bold) {
-    std::vector<std::string> lines;
-    std::string line, word;
-    const auto flushWord = [&] {
-        if (word.empty()) return;
-        const std::string joined = line.empty() ? word : line + " " + word;
-        if (!line.empty() && textWidth(joined, pixelSize, bold) > width) {
-            lines.push_back(line);
-            line = word;
-        } else {
-            line = joined;
-        }
-        word.clear();
-    };
-    for (char ch : text) {
-        if (ch == ' ' || ch == '\n') {
-            flushWord();
-            if (ch == '\n' && !line.empty()) {
-                lines.push_back(line);
-                line.clear();
-            }
-        } else {
-            word += ch;
-        }
-    }
-    flushWord();
-    if (!line.empty() || lines.empty()) lines.push_back(line);
-    return lines;
-}
-
 } // namespace
 
 Rgb variantColor(size_t index) {
@@ -192,7 +161,7 @@ Canvas comparisonTablePicture(const Comparison& comparison, size_t first, size_t
         Line h{Line::Header, nullptr, {}, {{"Wielkość"}}, 0};
         for (size_t i = first; i < last; ++i)
             h.texts.push_back(
-                wrap(comparison.variants[i].name, cellWidth - 2 * kPad, kCellPx, true));
+                wrapText(comparison.variants[i].name, cellWidth - 2 * kPad, kCellPx, true));
         lines.push_back(std::move(h));
     }
     std::string group;
@@ -204,10 +173,10 @@ Canvas comparisonTablePicture(const Comparison& comparison, size_t first, size_t
         Line l{Line::Row, &row, {}, {}, 0};
         const std::string caption =
             row.unit.empty() || row.unit == "-" ? row.name : row.name + " [" + row.unit + "]";
-        l.texts.push_back(wrap(caption, kCaptionWidth - 2 * kPad - kMark, kCellPx, false));
+        l.texts.push_back(wrapText(caption, kCaptionWidth - 2 * kPad - kMark, kCellPx, false));
         for (size_t i = first; i < last; ++i)
             l.texts.push_back(
-                wrap(row.texts[i], cellWidth - 2 * kPad, kCellPx, row.best == int(i)));
+                wrapText(row.texts[i], cellWidth - 2 * kPad, kCellPx, row.best == int(i)));
         lines.push_back(std::move(l));
     }
     int height = 0;

@@ -164,7 +164,9 @@ parseVariantSet(const std::string& text, const std::string& setPath, std::string
 std::optional<std::vector<Variant>> readVariantSet(const std::string& path, std::string* error) {
     const platform::FileRead read = platform::readRegularFile(path, kMaxSetBytes);
     if (!read.opened || !read.complete) {
-        if (error) *error = "Błąd otwarcia pliku! " + path;
+        if (error)
+            *error = "Błąd otwarcia pliku! " + path + "\n" +
+                     platform::cannotOpen(path, read.error.reason());
         return std::nullopt;
     }
     std::string why;

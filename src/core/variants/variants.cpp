@@ -6,11 +6,13 @@
 #include <limits>
 
 #include "app/app.h"
+#include "app/events.h"
 #include "app/results.h"
-#include "app/user_steps.h"
+#include "design/design.h"
 #include "input/csv.h"
 #include "input/field_table.h"
 #include "math/errors.h"
+#include "math/methodology_constants.h"
 #include "project/project_menu.h"
 #include "project/project_reader.h"
 #include "site/cover_check.h"
@@ -19,16 +21,16 @@
 namespace kretos {
 namespace {
 
+constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+
 // The smallest cover of the pipe's crown under the surveyed ground (between the first and the
 // last survey point), m; NaN without site data or on a geometry with no finite shape.
-double smallestSiteCover(const App& app) {
-    if (app.site.empty()) return std::numeric_limits<double>::quiet_NaN();
-    const CoverReport report = projectCover(app.g, app.site);
-    if (!report.valid || !report.surveyMinimum) return std::numeric_limits<double>::quiet_NaN();
+double smallestSiteCover(const Design& design, const SiteProfile& site) {
+    if (site.empty()) return kNone;
+    const CoverReport report = projectCover(design, site);
+    if (!report.valid || !report.surveyMinimum) return kNone;
     return report.surveyMinimum->cover;
 }
-
-constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
 
 using W = WindowState;
 
@@ -115,15 +117,6 @@ std::string radiusRuleText(const ProjectData& data) {
     return "";
 }
 
-// Parses a field the computation wrote; NaN for an empty or unreadable text.
-double shown(const App& app, const Control& c) {
-    try {
-        return c.text.empty() ? kNone : app.num(c);
-    } catch (const KretosError&) {
-        return kNone;
-    }
-}
-
 double ratio(double value, double limit) {
     return std::isfinite(value) && std::isfinite(limit) && limit > 0 ? value / limit : kNone;
 }
@@ -178,7 +171,7 @@ Variant variantFromWindow(const App& app, std::string name) {
 std::optional<Variant> variantFromFile(const std::string& path, std::string* error) {
     ReadResult read = readProjectFile(path);
     if (read.status != ReadStatus::Read) {
-        if (error) *error = "Błąd otwarcia pliku! " + path;
+        if (error) *error = "Błąd otwarcia pliku! " + path + "\n" + cannotOpenProject(path, read);
         return std::nullopt;
     }
     Variant v;
@@ -188,15 +181,22 @@ std::optional<Variant> variantFromFile(const std::string& path, std::string* err
     return v;
 }
 
-void restoreVariant(App& app, const Variant& variant) {
-    if (!variant.file.empty()) app.g.PlikProjektu = variant.file;
+bool restoreVariant(App& app, const Variant& variant, std::string_view programDir) {
+    if (!settleUnsavedChanges(app, programDir)) return false;
     openProject(app, variant.inputs);
     if (app.w.LE_WysokGrunt.text.empty()) app.g.przykGRecznie = 0;
+    // The title and "Zapisz projekt" name the variant's own file; a variant from the window is
+    // in no file, so nothing overwrites the project that was in the window before.
+    if (variant.file.empty())
+        markUnstored(app);
+    else
+        markStored(app, variant.file);
+    return true;
 }
 
-Verdicts verdictsOf(const App& computed) {
-    const TrajectoryResult& trajectory = computed.g.trajectory;
-    const StressResult& stress = computed.g.stress;
+Verdicts verdictsOf(const Globals& computed) {
+    const TrajectoryResult& trajectory = computed.trajectory;
+    const StressResult& stress = computed.stress;
     Verdicts v;
     v.trajectoryPasses = trajectory.passed();
     v.stressesPass = stress.passed();
@@ -207,29 +207,24 @@ Verdicts verdictsOf(const App& computed) {
 
 VariantOutcome computeVariant(const Variant& variant, const FormatSettings& fmt) {
     VariantOutcome out;
-    double* numbers[] = {&out.L,          &out.L1,          &out.L2,           &out.L3,
-                         &out.L4,         &out.L5,          &out.pgwe,         &out.pgwy,
-                         &out.mpg,        &out.bore,        &out.pipe,         &out.Tf,
-                         &out.DSC,        &out.utilisation, &out.hoopLoad,     &out.shearLoad,
-                         &out.shearPress, &out.cover,       &out.smallestCover};
-    for (double* n : numbers)
-        *n = kNone;
-    std::fill(std::begin(out.combined), std::end(out.combined), kNone);
-
-    RecordingDialogs dialogs;
-    App work(&dialogs);
-    work.fmt = fmt;
-    work.g.PlikProjektu = variant.file;
-    out.stopped = computeEverything(work, &variant.inputs);
+    // The variant's state as "Otwórz projekt" leaves the window with its file, then its design.
+    App state;
+    state.fmt = fmt;
+    state.document.file = variant.file;
+    DomyslnaZakladka(state);
+    openProject(state, variant.inputs);
+    const std::shared_ptr<const Design> design = computeDesign(state);
+    out.stopped = design->stop;
     if (out.stopped) return out;
 
-    const Globals& g = work.g;
-    const WindowState& w = work.w;
-    out.verdicts = verdictsOf(work);
-    out.L = shown(work, w.LE_Traj_L);
-    out.L1 = shown(work, w.LE_prostyL1);
-    out.L5 = shown(work, w.LE_prostyL5);
-    out.mpg = shown(work, w.LE_Traj_MinR);
+    // The numbers as the window's fields show them (each with its field's pattern), so that
+    // the table shows and compares what the pages show.
+    const Globals& g = design->values;
+    out.verdicts = verdictsOf(g);
+    out.L = g.L;
+    out.L1 = g.L1;
+    out.L5 = g.L5;
+    out.mpg = g.mpg;
     out.L2 = g.L2;
     out.L3 = g.L3;
     out.L4 = g.L4;
@@ -240,18 +235,17 @@ VariantOutcome computeVariant(const Variant& variant, const FormatSettings& fmt)
     out.Tf = g.Tf;
     out.DSC = g.DSC;
     out.utilisation = g.DSC > 0 ? g.Tf / g.DSC : kNone;
-    const Control* criteria[2][4] = {
-        {&w.LE_NaprLaczRZB, &w.LE_NaprLaczRZC, &w.LE_NaprLaczRZD, &w.LE_NaprLaczRZE},
-        {&w.LE_NaprLaczRZOB, &w.LE_NaprLaczRZOC, &w.LE_NaprLaczRZOD, &w.LE_NaprLaczRZOE}};
     for (int p = 0; p < 4; ++p)
-        out.combined[p] = std::max(shown(work, *criteria[0][p]), shown(work, *criteria[1][p]));
-    out.hoopLoad = ratio(shown(work, w.LE_NaprObwodObc), shown(work, w.LE_DopNapObwod));
-    out.shearLoad = ratio(shown(work, w.LE_NaprScinObc), shown(work, w.LE_DopNaprScin));
-    out.shearPress = ratio(shown(work, w.LE_NaprScin), shown(work, w.LE_DopNaprScin));
-    out.cover = shown(work, w.LE_WysokGrunt);
-    out.smallestCover = smallestSiteCover(work);
-    out.trajectoryStatus = w.LE_Traj_Status.text;
-    out.stressStatus = w.LE_Naprez_Status.text;
+        out.combined[p] = std::max(shownValue(g.rz[p], P4), shownValue(g.rzo[p], P4));
+    const double hoopLimit = shownValue(g.Fhc / methodology::kHoopSafety, P2);
+    const double shearLimit = shownValue(g.dopsc, P2);
+    out.hoopLoad = ratio(shownValue(g.NoOb, P2), hoopLimit);
+    out.shearLoad = ratio(shownValue(g.nscOB, P2), shearLimit);
+    out.shearPress = ratio(shownValue(g.nscCW, P2), shearLimit);
+    out.cover = g.H;
+    out.smallestCover = smallestSiteCover(*design, state.site);
+    out.trajectoryStatus = statusText(g.trajectory);
+    out.stressStatus = statusText(g.stress);
     out.axis = axisOf(g);
     return out;
 }

@@ -2,8 +2,10 @@
 // Design variants of one crossing side by side. A variant is a named, complete set of inputs
 // (what a project file stores); each is computed by the user's own steps on a fresh copy of the
 // state, so its column holds exactly what the window shows for that project.
+#include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "project/project_records.h"
@@ -12,6 +14,7 @@
 namespace kretos {
 struct App;
 struct FormatSettings;
+struct Globals;
 
 // The report's check box "Porównanie wariantów" needs two variants at least.
 inline constexpr const char* kComparisonBoxDisabledHint =
@@ -32,9 +35,12 @@ Variant variantFromWindow(const App& app, std::string name);
 // with a Polish message naming the file in *error, when it cannot be read.
 std::optional<Variant> variantFromFile(const std::string& path, std::string* error);
 
-// "Przywróć do okna": the variant's inputs into the window exactly as "Otwórz projekt" puts a
-// file's, results emptied; a variant without its own cover gets the proposed one again.
-void restoreVariant(App& app, const Variant& variant);
+// "Przywróć do okna": as "Otwórz projekt", first the question about unsaved changes (Cancel ends
+// it here, nothing changed), then the variant's inputs into the window exactly as opening puts
+// a file's, results emptied; a variant without its own cover gets the proposed one again. The
+// project is then the variant's file, or, for a variant from the window, no file with every
+// input unsaved. True when the variant was brought back. programDir as for Menu_Otworz.
+bool restoreVariant(App& app, const Variant& variant, std::string_view programDir = {});
 
 // The verdicts of a computed state, read in one place.
 struct Verdicts {
@@ -42,20 +48,24 @@ struct Verdicts {
     bool stressesPass = false;     // the stress page's success text
     bool impossible = false;       // an input no pipe can have: no verdict at all
 };
-Verdicts verdictsOf(const App& computed);
+Verdicts verdictsOf(const Globals& computed);
 
-// One variant computed. Values are NaN when the computation stopped.
+// One variant computed: the design of its state. Values are NaN when the computation stopped.
 struct VariantOutcome {
+    static constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
     std::optional<std::string> stopped; // the error box's text when the computation stopped
     Verdicts verdicts;
     // Geometry, m. bore = arc CB + DC + arc ED along the axis; pipe = bore + the straights BA
     // and FE along the axis (A to F).
-    double L, L1, L2, L3, L4, L5, pgwe, pgwy, mpg, bore, pipe;
-    double Tf, DSC, utilisation;            // kN, kN, Tf / DSC (share, not %)
-    double combined[4];                     // largest of the two combined criteria at B, C, D, E
-    double hoopLoad, shearLoad, shearPress; // operating stress / its limit: load hoop, shears
-    double cover;                           // m, the cover the stress page used
-    double smallestCover;                   // m, over the site's ground; NaN without site data
+    double L = kNone, L1 = kNone, L2 = kNone, L3 = kNone, L4 = kNone, L5 = kNone;
+    double pgwe = kNone, pgwy = kNone, mpg = kNone, bore = kNone, pipe = kNone;
+    double Tf = kNone, DSC = kNone, utilisation = kNone; // kN, kN, Tf / DSC (share, not %)
+    // Largest of the two combined criteria at B, C, D, E.
+    double combined[4] = {kNone, kNone, kNone, kNone};
+    // Operating stress / its limit: load hoop, shears.
+    double hoopLoad = kNone, shearLoad = kNone, shearPress = kNone;
+    double cover = kNone;         // m, the cover the stress page used
+    double smallestCover = kNone; // m, over the site's ground; NaN without site data
     std::string trajectoryStatus, stressStatus;
     // The bore's design axis (true shape) from F outwards: horizontal distance from F and depth
     // below F's level, m.
