@@ -170,7 +170,7 @@ if [ -n "$hold" ]; then
   printf '%%PDF-1.4\n%% an older report\n%%%%EOF\n' > otwarty.pdf
   cp otwarty.pdf otwarty.przed
   rm -f hold.in && mkfifo hold.in
-  wine "$hold" otwarty.pdf 60 < hold.in > hold.out 2>&1 &
+  "${polish[@]}" wine "$hold" otwarty.pdf 60 < hold.in > hold.out 2>&1 &
   holder=$!
   exec 7> hold.in # the holder lets go when this closes
   for _ in $(seq 150); do grep -q held hold.out && break; sleep 0.2; done

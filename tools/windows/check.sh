@@ -41,8 +41,13 @@ mkdir -p "$WINEPREFIX"
 # pays for a new one, and CTest would wait on services that inherit its output pipe.
 wineserver -p
 trap 'wineserver -k 2>/dev/null || true' EXIT
-wineboot -i </dev/null >/dev/null 2>&1
-wine wineboot </dev/null >/dev/null 2>&1
+# The prefix is a Polish user's Windows (a decimal comma), as the window test expects: its own
+# programs (services, the desktop) start in that locale. Wine rewrites the regional settings
+# (HKCU\Control Panel\International) whenever a program of another locale starts, so a service
+# started later in the C locale could turn the comma back into a point under the program's
+# window while it starts.
+LC_ALL=pl_PL.UTF-8 wineboot -i </dev/null >/dev/null 2>&1
+LC_ALL=pl_PL.UTF-8 wine wineboot </dev/null >/dev/null 2>&1
 settle_wine_prefix
 
 step "Core tests under Wine"
@@ -64,7 +69,10 @@ fi
 
 step "Setup program"
 setup=$(ls "$out"/kretos-*-win64-setup.exe)
-wine "$setup" /S </dev/null
+LC_ALL=pl_PL.UTF-8 wine "$setup" /S </dev/null
+# The Start-menu entry and the file type are written by programs the setup starts and leaves
+# running.
+settle_wine_prefix
 installed="$WINEPREFIX/drive_c/Program Files/KRETOS"
 [ -f "$installed/kretos.exe" ] || fail "the setup program did not install kretos.exe"
 # Exactly the program folder, and the uninstaller.
