@@ -220,7 +220,7 @@ TEST_F(ProjectMenu, ADiskThatFillsUpWhileSavingIsToldWithTheSystemsReason) {
     EXPECT_EQ(dialogs.messages,
               std::vector<std::string>{"Błąd zapisu do pliku!\nNie można zapisać "
                                        "pliku \"" +
-                                       path + "\": " + std::strerror(EFBIG) + "."});
+                                       path + "\": plik przekracza dopuszczalny rozmiar."});
     EXPECT_EQ(readBytes(path), "stary\r\n");
     EXPECT_TRUE(app.document.modified || app.document.file.empty());
 }

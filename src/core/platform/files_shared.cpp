@@ -28,6 +28,34 @@ std::string FileError::reason() const {
     return words;
 }
 
+FileError commonFailure(CommonFailure failure, long systemCode) {
+    const char* words = "";
+    switch (failure) {
+    case CommonFailure::NotFound:
+        words = "nie ma takiego pliku ani folderu";
+        break;
+    case CommonFailure::AccessDenied:
+        words = "brak uprawnień dostępu";
+        break;
+    case CommonFailure::DiskFull:
+        words = "brak miejsca na dysku";
+        break;
+    case CommonFailure::ReadOnlyDisk:
+        words = "dysk jest tylko do odczytu";
+        break;
+    case CommonFailure::NameTooLong:
+        words = "za długa nazwa pliku";
+        break;
+    case CommonFailure::TooLarge:
+        words = "plik przekracza dopuszczalny rozmiar";
+        break;
+    case CommonFailure::IsFolder:
+        words = "to jest folder";
+        break;
+    }
+    return {FileError::Cause::System, systemCode, words};
+}
+
 namespace {
 
 std::string fileMessage(std::string_view what, const std::string& path, std::string_view reason) {

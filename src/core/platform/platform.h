@@ -52,6 +52,20 @@ struct FileError {
     static FileError refused(std::string reason) { return {Cause::Refused, 0, std::move(reason)}; }
 };
 
+// The failures every system has, which the program words itself, alike on every system (the
+// systems' own words differ in language and wording: Linux's are English).
+enum class CommonFailure {
+    NotFound,     // no such file or folder
+    AccessDenied, // no permission
+    DiskFull,     // no space left on the disk
+    ReadOnlyDisk, // a disk mounted or protected read-only
+    NameTooLong,  // a name or path longer than the system takes
+    TooLarge,     // a file larger than the system or its limit allows
+    IsFolder,     // a folder where a file was meant
+};
+// The failure as a system error: its code, the program's words for it.
+FileError commonFailure(CommonFailure failure, long systemCode);
+
 // The messages of a file that cannot be written or read, in the same words wherever a file
 // fails: "Nie można zapisać pliku "PATH": REASON." and "Nie można otworzyć pliku "PATH": REASON."
 // (the path as the system writes it; without the reason when none is known).

@@ -37,9 +37,39 @@ PathKind pathKind(const std::string& path) {
     return S_ISREG(st.st_mode) ? PathKind::RegularFile : PathKind::Other;
 }
 
+namespace {
+
+// An errno in words: the program's own for the usual failures, else the C library's.
+FileError systemError(int code) {
+    switch (code) {
+    case ENOENT:
+    case ENOTDIR:
+        return commonFailure(CommonFailure::NotFound, code);
+    case EACCES:
+    case EPERM:
+        return commonFailure(CommonFailure::AccessDenied, code);
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+        return commonFailure(CommonFailure::DiskFull, code);
+    case EROFS:
+        return commonFailure(CommonFailure::ReadOnlyDisk, code);
+    case ENAMETOOLONG:
+        return commonFailure(CommonFailure::NameTooLong, code);
+    case EFBIG:
+        return commonFailure(CommonFailure::TooLarge, code);
+    case EISDIR:
+        return commonFailure(CommonFailure::IsFolder, code);
+    default:
+        return {FileError::Cause::System, code, std::strerror(code)};
+    }
+}
+
+} // namespace
+
 FileError lastSystemError() {
-    const int code = errno;
-    return {FileError::Cause::System, code, std::strerror(code)};
+    return systemError(errno);
 }
 
 FileError refusalToReplace(const std::string& path) {
@@ -147,7 +177,7 @@ bool FileReplacement::write(std::string_view bytes) {
         const ssize_t n = ::write(static_cast<int>(handle_), bytes.data(), bytes.size());
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return fail(lastSystemError());
-        if (n == 0) return fail({FileError::Cause::System, ENOSPC, std::strerror(ENOSPC)});
+        if (n == 0) return fail(systemError(ENOSPC));
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }
     return true;

@@ -112,6 +112,27 @@ template <class Attempt> DWORD whileInUse(Attempt attempt) {
 // The system's own words for `error`, in the user's language.
 FileError systemError(DWORD error) {
     if (isInUse(error)) return {FileError::Cause::InUse, static_cast<long>(error), {}};
+    // The usual failures in the program's own words, as on every system.
+    const long code = static_cast<long>(error);
+    switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_BAD_NETPATH:
+        return commonFailure(CommonFailure::NotFound, code);
+    case ERROR_ACCESS_DENIED:
+        return commonFailure(CommonFailure::AccessDenied, code);
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return commonFailure(CommonFailure::DiskFull, code);
+    case ERROR_WRITE_PROTECT:
+        return commonFailure(CommonFailure::ReadOnlyDisk, code);
+    case ERROR_FILENAME_EXCED_RANGE:
+        return commonFailure(CommonFailure::NameTooLong, code);
+    case ERROR_FILE_TOO_LARGE:
+        return commonFailure(CommonFailure::TooLarge, code);
+    default:
+        break;
+    }
     wchar_t* text = nullptr;
     const DWORD n = ::FormatMessageW(
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
