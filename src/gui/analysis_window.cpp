@@ -21,6 +21,14 @@ AnalysisWindow::AnalysisWindow(App& app, std::function<void(WindowState&)> input
         connect(main, &MainWindow::designChanged, this, [this] { recompute(); });
 }
 
+void AnalysisWindow::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
 void AnalysisWindow::scheduleUpdate() {
     timer_.start();
 }

@@ -4,6 +4,7 @@
 // main window through its one notice, MainWindow::designChanged, recomputing at once from the
 // program's design (its own edits once the events of the moment are done); its exports go through the
 // program's one pair of routines (save_file.h) and its charts through ChartView.
+#include <QKeyEvent>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -30,6 +31,9 @@ public:
     virtual void recompute() = 0;
 
 protected:
+    // Escape that no field or cell editor of the window has taken closes it, as it closes a
+    // dialog; closing goes through the window's own draft policy (closeEvent).
+    void keyPressEvent(QKeyEvent* e) override;
     // The program's folder (MainWindow::programDir), for what the core does as the main menu
     // does; empty without a main window.
     QString programDir() const;

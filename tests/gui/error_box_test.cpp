@@ -166,7 +166,7 @@ TEST_F(ErrorBoxTest, AnotherProgramsActivationStillSelectsThePipePage) {
     QWidget other;
     leaveForAnotherProgram(other);
     window.activateWindow();
-    QTRY_COMPARE(page(), 1);
+    ASSERT_EQ_EVENTUALLY(page(), 1);
 }
 
 } // namespace

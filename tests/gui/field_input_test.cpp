@@ -146,10 +146,10 @@ TEST_F(FieldInputTest, APoppingUpMenuIsNoExit) {
     QMenu* files = window.menuBar()->findChild<QMenu*>("Pliki");
     ASSERT_NE(files, nullptr);
     files->popup(window.mapToGlobal(QPoint(10, 10)));
-    QTRY_VERIFY(files->isVisible());
+    ASSERT_EVENTUALLY(files->isVisible());
     EXPECT_EQ(text("LE_CisnHK"), "5");
     files->close();
-    QTRY_COMPARE(QApplication::focusWidget(), edit("LE_CisnHK"));
+    ASSERT_EQ_EVENTUALLY(QApplication::focusWidget(), edit("LE_CisnHK"));
     EXPECT_EQ(text("LE_CisnHK"), "5");
     leaveTo("LE_Dz");
     EXPECT_EQ(text("LE_CisnHK"), "5,00");
@@ -161,10 +161,10 @@ TEST_F(FieldInputTest, LosingTheWindowsActivationIsNoExit) {
     other.resize(200, 100);
     other.show();
     other.activateWindow();
-    QTRY_VERIFY(other.isActiveWindow());
+    ASSERT_EVENTUALLY(other.isActiveWindow());
     EXPECT_EQ(text("LE_CisnHK"), "5");
     window.activateWindow();
-    QTRY_VERIFY(window.isActiveWindow());
+    ASSERT_EVENTUALLY(window.isActiveWindow());
     EXPECT_EQ(text("LE_CisnHK"), "5");
 }
 

@@ -143,7 +143,7 @@ TEST_P(MenuAccessKeyTest, OpensTheMenuAndRunsTheItem) {
     field->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
     QTest::keyClick(field, c.menuKey, Qt::AltModifier);
-    QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+    ASSERT_EVENTUALLY(QApplication::activePopupWidget() != nullptr);
     QTest::keyClick(QApplication::activePopupWidget(), c.itemKey);
     QApplication::processEvents();
     c.check(*this);

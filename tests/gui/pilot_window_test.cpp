@@ -102,7 +102,7 @@ TEST_F(PilotWindowTest, OpensWithThePlanOfTheDefaultProject) {
     L->selectAll();
     QTest::keyClicks(L, "300");
     // Once the main window's notice (designChanged) has come.
-    QTRY_VERIFY(plan->rowCount() > 46);
+    ASSERT_EVENTUALLY(plan->rowCount() > 46);
 }
 
 TEST_F(PilotWindowTest, ASurveyPastedIsCheckedAndABadOneRefused) {

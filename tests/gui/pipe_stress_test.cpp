@@ -60,7 +60,7 @@ TEST_F(PipeAndStressTest, BallastEnablesTheBallastLiquid) {
     EXPECT_FALSE(liquid->isEnabled());
     EXPECT_FALSE(window.control("L_cieczbalastujaca")->isEnabled());
     click(ballast);
-    QTRY_VERIFY(ballast->view()->isVisible());
+    ASSERT_EVENTUALLY(ballast->view()->isVisible());
     QTest::keyClick(ballast->view(), Qt::Key_Down);
     QTest::keyClick(ballast->view(), Qt::Key_Return);
     EXPECT_EQ(ballast->currentIndex(), 1);

@@ -63,7 +63,7 @@ TEST_F(RealDialogsTest, StressGuardMessageKeepsThePage) {
         press(modal, QMessageBox::Ok);
     });
     click("B_OblNapr");
-    QTRY_COMPARE(shown, QStringLiteral("Najpierw wykonaj obliczenia w panelu \"Dane wyjściowe\""));
+    ASSERT_EQ_EVENTUALLY(shown, QStringLiteral("Najpierw wykonaj obliczenia w panelu \"Dane wyjściowe\""));
     QTest::qWait(20);
     EXPECT_EQ(page(), 3);
 }

@@ -107,7 +107,7 @@ TEST_F(SensitivityWindowTest, FollowsTypingInTheWindowAndInTheRanges) {
     showPage(1);
     typeInto("LE_WspTarcia", "0,5");
     // Once the main window's notice (designChanged) has come.
-    QTRY_VERIFY(sw->result().design.Tf > before);
+    ASSERT_EVENTUALLY(sw->result().design.Tf > before);
     EXPECT_EQ(sw->result().currentRowIndex, 4);
     EXPECT_TRUE(sw->statusLabel()->text().startsWith("Punkt projektowy"));
 

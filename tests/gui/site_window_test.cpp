@@ -338,11 +338,34 @@ TEST_F(SiteWindowTest, ClosingWithNoLetsTheDraftGo) {
     EXPECT_EQ(dialogs.questions[0].first, "Zamknąć program?");
 }
 
+// Escape in a cell being edited only ends the edit; in the window it closes it through its draft
+// policy: "Anuluj" keeps the window and the draft.
+TEST_F(SiteWindowTest, EscapeEndsAnEditThenClosesThroughTheDraftQuestion) {
+    enterRiver();
+    QTableWidget* req = sw->requiredTable();
+    req->setCurrentCell(0, 3);
+    req->editItem(req->item(0, 3));
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_TRUE(dialogs.questions.empty());
+    ASSERT_NE(window.siteWindow(), nullptr);
+
+    dialogs.choices = {Answer::Cancel};
+    QTest::keyClick(req, Qt::Key_Escape);
+    QApplication::processEvents();
+    ASSERT_EQ(dialogs.questions.size(), 1u);
+    EXPECT_EQ(dialogs.questions[0].first, "Zastosować zmiany danych terenu w projekcie?");
+    ASSERT_NE(window.siteWindow(), nullptr);
+    EXPECT_EQ(sw->requiredTable()->item(0, 3)->text(), "koryto rzeki");
+}
+
 // On a 1500 m bore at 1:250 and 10x the picture is drawn at 1:250, not reduced to fit a raster;
 // the probe moves over it.
 TEST_F(SiteWindowTest, ALongBoreKeepsTheChosenScale) {
     window.activateWindow();
-    QTRY_VERIFY(window.isActiveWindow());
+    ASSERT_EVENTUALLY(window.isActiveWindow());
     showPage(2);
     typeInto("LE_Traj_L", "1500");
     leaveTo("LE_prostyL5");
@@ -350,9 +373,9 @@ TEST_F(SiteWindowTest, ALongBoreKeepsTheChosenScale) {
     ASSERT_TRUE(sw->pasteRows("100;0,5\n700;-1\n1400;0\n"));
     sw->findChild<QComboBox*>("CB_SkalaPozioma")->setCurrentIndex(0);
     sw->findChild<QComboBox*>("CB_Przewyzszenie")->setCurrentIndex(3);
-    QTRY_COMPARE(sw->report().ground.back().x, 1500.0);
+    ASSERT_EQ_EVENTUALLY(sw->report().ground.back().x, 1500.0);
     // The scale chosen is drawn once the choice's events are done.
-    QTRY_VERIFY(std::abs(sw->paintedScale() - 250.0) < 1e-6);
+    ASSERT_EVENTUALLY(std::abs(sw->paintedScale() - 250.0) < 1e-6);
     ASSERT_TRUE(sw->report().valid);
     EXPECT_EQ(sw->findChild<QComboBox*>("CB_SkalaPozioma")->currentText(), "1:250");
     EXPECT_NEAR(sw->paintedScale(), 250.0, 1e-6);

@@ -244,7 +244,7 @@ TEST_F(VariantsWindowTest, RestoreAsksAboutUnsavedChangesAndNamesTheVariantsFile
     vw->addCurrent(); // a variant of the window: in no file
     vw->addFiles({project("B.krt", &WindowState::LE_GrS, "7,1")});
     window.activateWindow();
-    QTRY_VERIFY(window.isActiveWindow());
+    ASSERT_EVENTUALLY(window.isActiveWindow());
     showPage(1);
     typeInto("LE_GrS", "6,3");
     leaveTo("LE_Dz");

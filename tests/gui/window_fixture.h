@@ -18,6 +18,17 @@
 #include "fake_dialogs.h"
 #include "main_window.h"
 
+// Waits, handling events, up to five seconds for `condition`; if it never holds, the test fails
+// (gtest's failure). QTest's QTRY_ macros report to QTestLib only: under gtest a wait that timed
+// out ended the test early as passed.
+#define ASSERT_EVENTUALLY(condition)                                                               \
+    ASSERT_TRUE(QTest::qWaitFor([&] { return static_cast<bool>(condition); }, 5000)) << #condition
+#define ASSERT_EQ_EVENTUALLY(actual, expected)                                                     \
+    do {                                                                                           \
+        (void)QTest::qWaitFor([&] { return (actual) == (expected); }, 5000);                       \
+        ASSERT_EQ(actual, expected);                                                               \
+    } while (false)
+
 namespace kretos::gui::testing {
 
 using kretos::testing::FakeDialogs;
@@ -90,7 +101,7 @@ protected:
     void leaveForAnotherProgram(QWidget& other) {
         other.show();
         other.activateWindow();
-        QTRY_VERIFY(other.isActiveWindow());
+        ASSERT_EVENTUALLY(other.isActiveWindow());
         QApplicationStateChangeEvent away(Qt::ApplicationInactive);
         QApplication::sendEvent(qApp, &away);
     }

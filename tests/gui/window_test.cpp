@@ -16,6 +16,9 @@
 #include <QWheelEvent>
 
 #include "about_panel.h"
+#include "pilot_window.h"
+#include "sensitivity_window.h"
+#include "variants_window.h"
 #include "app/bindings.h"
 #include "input/field_table.h"
 #include "labeled_edit.h"
@@ -95,7 +98,7 @@ TEST_F(MainWindowTest, ComingBackFromAnotherProgramSelectsThePipePageAndKeepsObs
     leaveForAnotherProgram(other);
     EXPECT_EQ(pages()->currentIndex(), 2);
     window.activateWindow();
-    QTRY_COMPARE(pages()->currentIndex(), 1);
+    ASSERT_EQ_EVENTUALLY(pages()->currentIndex(), 1);
     EXPECT_EQ(app.Przeszkody.entries().size(), 1u);
     EXPECT_EQ(app.Przeszkody.entries()[0].odleg, 100.0);
 }
@@ -109,9 +112,9 @@ TEST_F(MainWindowTest, ComingBackFromAnAnalysisWindowKeepsThePage) {
         showPage(2);
         window.findChild<QAction*>(action)->trigger();
         QWidget* side = QApplication::activeWindow();
-        QTRY_VERIFY((side = QApplication::activeWindow()) && side != &window);
+        ASSERT_EVENTUALLY((side = QApplication::activeWindow()) && side != &window);
         window.activateWindow();
-        QTRY_VERIFY(window.isActiveWindow());
+        ASSERT_EVENTUALLY(window.isActiveWindow());
         QTest::qWait(20);
         EXPECT_EQ(pages()->currentIndex(), 2);
         side->close();
@@ -253,7 +256,7 @@ TEST_F(MainWindowTest, AboutPanelIsCentredOverThePagesAndClosesEitherWay) {
     auto* close = widget<CloseLabel>("L_ZamknijOprog");
     EXPECT_EQ(close->toolTip(), "Zamknij");
     QTest::mouseMove(close);
-    QTRY_VERIFY(close->hovered());
+    ASSERT_EVENTUALLY(close->hovered());
     EXPECT_EQ(close->palette().color(QPalette::Window), QColor(Qt::black));
     click(close);
     EXPECT_FALSE(panel->isVisible());
@@ -336,7 +339,10 @@ TEST_F(MainWindowTest, HelpOpensThePdfBesideTheProgram) {
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
-TEST_F(MainWindowTest, AnsweringNoToClosingKeepsEverythingButTheActivationShowsThePipePage) {
+// The question is one of the program's own windows: coming back from it is no activation of the
+// program, so the window keeps its page (only coming back from another program shows the pipe
+// page).
+TEST_F(MainWindowTest, AnsweringNoToClosingKeepsEverythingAndThePage) {
     showPage(2);
     typeInto("LE_Traj_L", "150");
     // As the real question box does, the question takes the window's activation away.
@@ -344,7 +350,7 @@ TEST_F(MainWindowTest, AnsweringNoToClosingKeepsEverythingButTheActivationShowsT
     dialogs.whileAsking = [&box] {
         box.show();
         box.activateWindow();
-        QTRY_VERIFY(box.isActiveWindow());
+        ASSERT_EVENTUALLY(box.isActiveWindow());
         box.hide();
     };
     // The typed text is an unsaved change: the question is whether to save it, and Anuluj
@@ -355,9 +361,10 @@ TEST_F(MainWindowTest, AnsweringNoToClosingKeepsEverythingButTheActivationShowsT
     EXPECT_EQ(dialogs.questions[0].first, "Zapisać zmiany w projekcie?");
     EXPECT_EQ(dialogs.questions[0].second, "KRETOS");
     window.activateWindow();
-    QTRY_VERIFY(window.isActiveWindow());
+    ASSERT_EVENTUALLY(window.isActiveWindow());
+    QApplication::processEvents();
     EXPECT_TRUE(window.isVisible());
-    QTRY_COMPARE(pages()->currentIndex(), 1);
+    EXPECT_EQ(pages()->currentIndex(), 2);
     EXPECT_EQ(text("LE_Traj_L"), "150");
 
     dialogs.whileAsking = nullptr;
@@ -387,7 +394,7 @@ TEST_F(MainWindowTest, AnUnreadableNumberShowsTheErrorBoxAndKeepsWhatWasWritten)
     QTest::keyClick(edit("LE_Dz"), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(edit("LE_Dz"), Qt::Key_V, Qt::ControlModifier);
     leaveTo("LE_GrS");
-    QTRY_COMPARE(errors.texts.size(), 1u);
+    ASSERT_EQ_EVENTUALLY(errors.texts.size(), 1u);
     EXPECT_EQ(errors.texts[0], errorBoxText(QStringLiteral("\"1,2,3\" is an invalid float")));
     EXPECT_TRUE(errors.texts[0].startsWith("\"1,2,3\" is an invalid float."));
     EXPECT_EQ(text("LE_Dz"), "1,2,3");
@@ -400,7 +407,7 @@ TEST_F(MainWindowTest, AnUnreadableNumberShowsTheErrorBoxAndKeepsWhatWasWritten)
     QApplication::processEvents();
     const std::size_t before = errors.texts.size();
     leaveTo("LE_prostyL5");
-    QTRY_COMPARE(errors.texts.size(), before + 1);
+    ASSERT_EQ_EVENTUALLY(errors.texts.size(), before + 1);
     EXPECT_EQ(errors.texts.back(), errors.texts[0]);
     EXPECT_EQ(text("LE_Traj_L3"), "-12,7");
     EXPECT_EQ(text("LE_Traj_Status"), "Długość odcinka DC mniejsza od zera!");
@@ -410,7 +417,7 @@ TEST_F(MainWindowTest, AnUnreadableNumberShowsTheErrorBoxAndKeepsWhatWasWritten)
     QApplication::processEvents();
     errors.answerAbort = true;
     leaveTo("LE_prostyL5");
-    QTRY_COMPARE(aborts, 1);
+    ASSERT_EQ_EVENTUALLY(aborts, 1);
 }
 
 // An error ends the action that raised it: clicking "OBLICZ" from a field that cannot be read
@@ -420,7 +427,7 @@ TEST_F(MainWindowTest, AnErrorEndsTheActionThatRaisedIt) {
     showPage(3);
     typeInto("LE_TempMont", "-");
     click("B_OblNapr");
-    QTRY_COMPARE(errors.texts.size(), 1u);
+    ASSERT_EQ_EVENTUALLY(errors.texts.size(), 1u);
     EXPECT_EQ(errors.texts[0], errorBoxText(QStringLiteral("\"-\" is an invalid float")));
     EXPECT_EQ(text("LE_NaprRozcB"), "");
     // The next action runs as usual.
@@ -478,6 +485,32 @@ TEST_F(MainWindowTest, EveryBoundClickChangeAndStepHasItsWidgetSignal) {
             break;
         }
     }
+}
+
+// Escape closes an analysis window as it closes a dialog, from wherever its focus is.
+TEST_F(WindowTest, EscapeClosesEachAnalysisWindow) {
+    struct Kind {
+        const char* name;
+        void (MainWindow::*open)();
+        std::function<QWidget*()> shown;
+    } kinds[] = {
+        {"sensitivity", &MainWindow::openSensitivityWindow,
+         [this] { return static_cast<QWidget*>(window.sensitivityWindow()); }},
+        {"variants", &MainWindow::openVariantsWindow,
+         [this] { return static_cast<QWidget*>(window.variantsWindow()); }},
+        {"pilot", &MainWindow::openPilotWindow,
+         [this] { return static_cast<QWidget*>(window.pilotWindow()); }},
+    };
+    for (const Kind& k : kinds) {
+        (window.*k.open)();
+        QPointer<QWidget> w = k.shown();
+        ASSERT_NE(w, nullptr) << k.name;
+        ASSERT_EVENTUALLY(w->isVisible());
+        QWidget* focus = w->focusWidget() ? w->focusWidget() : w.data();
+        QTest::keyClick(focus, Qt::Key_Escape);
+        ASSERT_EVENTUALLY(w.isNull()) << k.name; // closed, and deleted as closed windows are
+    }
+    EXPECT_TRUE(dialogs.questions.empty());
 }
 
 } // namespace

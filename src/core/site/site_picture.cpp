@@ -250,9 +250,11 @@ SitePicture siteProfilePicture(const DesignAxis& axis, const CoverReport& cover,
     // Where the crown runs above the ground.
     c.penColor(kAboveGround);
     c.penWidth(4);
-    for (const auto& [a, b] : cover.aboveGround)
+    for (const auto& stretch : cover.aboveGround) {
+        const double a = stretch.first, b = stretch.second; // named: clang 14 captures no binding
         drawAlongAxis(c, Mapper{m.x0 + a * sx, sx, m.y0, sy}, b - a,
                       [&](double x) { return axisElevationAt(axis, a + x) + half; });
+    }
 
     // Obstacles: crosses at their depth below the entry level.
     c.penColor(kInk);
