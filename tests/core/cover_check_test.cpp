@@ -249,6 +249,23 @@ TEST_F(CoverCheckTest, TicksAreCountedNotAddedUp) {
     EXPECT_LT(pic.canvas.ops.size(), 100000u);
 }
 
+// An obstacle record of a project file may hold anything (the fuzzer read "+Inf" into one): the
+// picture leaves out what no site holds and keeps its scale; the real obstacle is drawn.
+TEST_F(CoverCheckTest, AnObstacleNoSiteHoldsIsLeftOutOfThePicture) {
+    const CoverReport r = coverCheck(axis(), site, D);
+    const SitePicture plain =
+        siteProfilePicture(axis(), r, site, app.Przeszkody, D, SitePictureScale{4.0, 1});
+    app.Przeszkody.replace({{INFINITY, 50, 0, 0}, {1e308, 60, 0, 0}, {4.0, NAN, 0, 0}});
+    const SitePicture odd =
+        siteProfilePicture(axis(), r, site, app.Przeszkody, D, SitePictureScale{4.0, 1});
+    EXPECT_EQ(odd.canvas.width, plain.canvas.width);
+    EXPECT_EQ(odd.canvas.height, plain.canvas.height);
+    app.Przeszkody.replace({{4.0, 50, 0, 0}});
+    const SitePicture real =
+        siteProfilePicture(axis(), r, site, app.Przeszkody, D, SitePictureScale{4.0, 1});
+    EXPECT_GT(real.canvas.ops.size(), plain.canvas.ops.size()); // its cross
+}
+
 TEST_F(CoverCheckTest, AnImpossibleGeometryGetsNoVerdict) {
     site.required = {{55, 150, 3.0, "koryto rzeki"}};
     app.g.pgwy = NAN;

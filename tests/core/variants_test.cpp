@@ -348,6 +348,24 @@ TEST(VariantSet, ReopensAfterItsProjectsMoved) {
 namespace kretos {
 namespace {
 
+// A name holding a lone carriage return or a tab (a set file edited by hand) reads as the blanks
+// it is written back with: saving and reopening gives the same set (found by the set's fuzzer).
+TEST(VariantSet, ANameWithAStrayCarriageReturnReadsAsItIsWritten) {
+    std::vector<Variant> one = {variantFromWindow(App{}, "A")};
+    std::string text = variantSetText(one, "/zestawy/a.kwz");
+    const std::string line = "wariant\tA\r\n";
+    ASSERT_NE(text.find(line), std::string::npos);
+    text.replace(text.find(line), line.size(), "wariant\tZ terenem\r\x95\tB\r\n");
+    std::string error;
+    const auto read = parseVariantSet(text, "/zestawy/a.kwz", &error);
+    ASSERT_TRUE(read) << error;
+    EXPECT_EQ((*read)[0].name, "Z terenem \x95 B");
+    const auto again = parseVariantSet(variantSetText(*read, "/zestawy/a.kwz"), "/zestawy/a.kwz",
+                                       &error);
+    ASSERT_TRUE(again) << error;
+    EXPECT_EQ((*again)[0].name, (*read)[0].name);
+}
+
 // With ground data each variant's smallest cover over the survey is a row of its own: the
 // crown (axis + D/2, D 173,1 mm) under flat ground at the entry level, surveyed at 50 and 150 m,
 // is lowest at 150 m on the arc CB, 7,9152 - 0,0866 = 7,83 m below the ground.

@@ -28,6 +28,16 @@ using chart::kWaterFill;
 
 constexpr int kLeft = 70, kRight = 30, kTop = 30, kBottom = 40;
 
+// An obstacle the picture shows: not deleted, not the list's empty first entry, and within the
+// physical range of a site (an obstacle record of a project file may hold anything, an infinity
+// included, which would leave the picture no scale).
+bool drawn(const Obstacle& o) {
+    if (o.usunieta != 0 || (o.zagl == 0 && o.odleg == 0)) return false;
+    const double depthRange = kMaxSiteElevation - kMinSiteElevation;
+    return std::isfinite(o.zagl) && std::isfinite(o.odleg) && std::fabs(o.zagl) <= depthRange &&
+           std::fabs(o.odleg) <= kMaxSiteStation;
+}
+
 // A label's number with the regional decimal separator and no grouping (a station of 1500 m
 // stays "1500").
 std::string decimal(double v, int decimals, const std::string& separator) {
@@ -132,7 +142,7 @@ SitePicture siteProfilePicture(const DesignAxis& axis, const CoverReport& cover,
         zmax = std::max(zmax, j.z);
     }
     for (const Obstacle& o : obstacles.entries())
-        if (o.usunieta == 0 && (o.zagl != 0 || o.odleg != 0)) zmin = std::min(zmin, F - o.zagl);
+        if (drawn(o)) zmin = std::min(zmin, F - o.zagl);
     zmin -= 1.0 + outerDiameter;
     zmax += 1.0;
 
@@ -260,7 +270,7 @@ SitePicture siteProfilePicture(const DesignAxis& axis, const CoverReport& cover,
     c.penColor(kInk);
     c.penWidth(2);
     for (const Obstacle& o : obstacles.entries()) {
-        if (o.usunieta != 0 || (o.zagl == 0 && o.odleg == 0)) continue;
+        if (!drawn(o)) continue;
         const int X = m.px(o.odleg), Y = m.py(F - o.zagl);
         c.line(X - 5, Y - 5, X + 6, Y + 6);
         c.line(X - 5, Y + 5, X + 6, Y - 6);

@@ -151,8 +151,10 @@ parseVariantSet(const std::string& text, const std::string& setPath, std::string
         }
         std::optional<ProjectData> data = parseProject(project);
         if (!data) return fail("dane wariantu \"" + *name + "\" nie są projektem");
-        v.name = *name;
-        v.file = resolvePath(folder, *file);
+        // A name or path is one line of the file; a lone carriage return or a tab inside one is
+        // read as the blank it is written back as, so a set reads the same after saving.
+        v.name = oneLine(*name);
+        v.file = resolvePath(folder, oneLine(*file));
         v.inputs = std::move(*data);
         variants.push_back(std::move(v));
         i += 3 + static_cast<size_t>(*n);
