@@ -1,6 +1,7 @@
 // "Pliki" -> "Eksportuj profil do DXF...": the profile as a drawing for CAD.
 #include <QByteArray>
 #include <QDir>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QStringList>
 
@@ -43,7 +44,12 @@ void MainWindow::exportDxf() {
     request.title = "Eksportuj profil do DXF";
     request.filter = "Rysunek DXF|*.dxf";
     request.defaultExtension = "dxf";
-    request.fileName = "profil.dxf";
+    // The project's own name ("Przejście Wisła.krt" gives "Przejście Wisła.dxf"); "profil.dxf"
+    // for a project not yet saved.
+    const QString project = QString::fromStdString(app_.document.file);
+    request.fileName = project.isEmpty()
+                           ? std::string("profil.dxf")
+                           : (QFileInfo(project).completeBaseName() + ".dxf").toStdString();
     request.overwritePrompt = true; // never replace a user's drawing silently
     const std::optional<std::string> name = app_.dialogs->saveFileName(request);
     if (!name || name->empty()) return;

@@ -49,6 +49,7 @@ TEST_F(DxfExportTest, AsksForTheExaggerationAndTheNameThenWritesTheDrawing) {
     EXPECT_EQ(dialogs.saveRequests[0].title, "Eksportuj profil do DXF");
     EXPECT_EQ(dialogs.saveRequests[0].defaultExtension, "dxf");
     EXPECT_TRUE(dialogs.saveRequests[0].overwritePrompt);
+    EXPECT_EQ(dialogs.saveRequests[0].fileName, "profil.dxf"); // a project in no file yet
     EXPECT_TRUE(dialogs.messages.empty());
     const QByteArray bytes = read(path);
     EXPECT_TRUE(bytes.startsWith("999\ndxflib")) << bytes.left(40).toStdString();
@@ -142,6 +143,9 @@ TEST_F(DxfExportTest, TheDrawingIsTheOpenedProjectsBoreAndItsObstaclesOnly) {
     const QString path = dir.path() + "/B.dxf";
     exportAs(1, path);
     EXPECT_TRUE(dialogs.messages.empty());
+    // The name proposed is the project's own.
+    ASSERT_FALSE(dialogs.saveRequests.empty());
+    EXPECT_EQ(dialogs.saveRequests.back().fileName, "B.dxf");
     const QByteArray bytes = read(path);
     const std::string expected = batchDxf(b);
     ASSERT_FALSE(expected.empty());
