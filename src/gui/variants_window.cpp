@@ -109,8 +109,21 @@ VariantsWindow::VariantsWindow(App& app, std::function<void(std::function<void()
     connect(saveSetButton, &QPushButton::clicked, this, &VariantsWindow::saveSet);
     connect(openSetButton, &QPushButton::clicked, this, &VariantsWindow::openSet);
 
-    // The table and the picture.
-    auto* right = new QSplitter(Qt::Vertical, split);
+    // The table and the picture; while there is no variant, a line saying how to add them.
+    auto* rightSide = new QWidget(split);
+    auto* rightLayout = new QVBoxLayout(rightSide);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    emptyHint_ = new QLabel(
+        QStringLiteral("Brak wariantów. „Dodaj bieżący” dodaje dane z okna programu, „Dodaj z "
+                       "pliku...” zapisane projekty, a „Otwórz zestaw...” zapisany wcześniej "
+                       "zestaw. Tabela i rysunek porównania pojawią się tutaj."),
+        rightSide);
+    emptyHint_->setObjectName(QStringLiteral("L_BrakWariantow"));
+    emptyHint_->setWordWrap(true);
+    emptyHint_->setAlignment(Qt::AlignCenter);
+    rightLayout->addWidget(emptyHint_, 1);
+    auto* right = new QSplitter(Qt::Vertical, rightSide);
+    rightLayout->addWidget(right, 1);
     table_ = new QTableWidget(right);
     table_->setObjectName(QStringLiteral("TabelaPorownania"));
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -155,6 +168,9 @@ void VariantsWindow::recompute() {
     fillList();
     fillTable();
     axes_->update();
+    const bool any = !comparison_.variants.empty();
+    emptyHint_->setVisible(!any);
+    table_->parentWidget()->setVisible(any); // the splitter with the table and the picture
     updateButtons();
     if (listChanged_) listChanged_();
 }

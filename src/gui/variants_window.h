@@ -12,6 +12,7 @@
 #include "app/app.h"
 #include "variants/variants.h"
 
+class QLabel;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
@@ -53,6 +54,9 @@ public:
     const Comparison& comparison() const { return comparison_; }
     QTableWidget* table() const { return table_; }
     QListWidget* list() const { return list_; }
+    // The line that says how to add variants, shown instead of the table and the picture while
+    // the list is empty.
+    QLabel* emptyHint() const { return emptyHint_; }
     // The column of variant `index` in the table, and the row of a comparison row's key; -1
     // when absent.
     int tableColumn(int index) const { return index + 1; }
@@ -73,6 +77,7 @@ private:
     QListWidget* list_ = nullptr;
     QTableWidget* table_ = nullptr;
     ChartView* axes_ = nullptr;
+    QLabel* emptyHint_ = nullptr;
     QPushButton* remove_ = nullptr;
     QPushButton* rename_ = nullptr;
     QPushButton* up_ = nullptr;

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QTableWidget>
@@ -55,6 +56,21 @@ protected:
     VariantsWindow* vw = nullptr;
     QTemporaryDir dir;
 };
+
+// Without variants the window says how to add them instead of showing an empty table and chart;
+// the first variant brings the comparison, the list emptied brings the line back.
+TEST_F(VariantsWindowTest, AnEmptyListShowsHowToAddVariants) {
+    ASSERT_EQ(vw->list()->count(), 0);
+    EXPECT_TRUE(vw->emptyHint()->isVisibleTo(vw));
+    EXPECT_TRUE(vw->emptyHint()->text().contains("Dodaj bieżący"));
+    EXPECT_FALSE(vw->table()->isVisibleTo(vw));
+    vw->addCurrent();
+    EXPECT_FALSE(vw->emptyHint()->isVisibleTo(vw));
+    EXPECT_TRUE(vw->table()->isVisibleTo(vw));
+    vw->list()->setCurrentRow(0);
+    vw->removeSelected();
+    EXPECT_TRUE(vw->emptyHint()->isVisibleTo(vw));
+}
 
 TEST_F(VariantsWindowTest, ColumnsAreWhatThePagesShow) {
     EXPECT_TRUE(vw->isVisible());
