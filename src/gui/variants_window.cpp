@@ -233,8 +233,10 @@ void VariantsWindow::fillTable() {
             caption += QStringLiteral(" [%1]").arg(qs(row.unit));
         auto* name = new QTableWidgetItem(
             (row.differs ? QStringLiteral("≠ ") : QStringLiteral("   ")) + caption);
-        QString tip = row.differs ? QStringLiteral("Wartości różnią się między wariantami.")
-                                  : QStringLiteral("Wartości jednakowe we wszystkich wariantach.");
+        // The whole caption first: a narrow first column cuts a long one off.
+        QString tip = caption + QStringLiteral("\n") +
+                      (row.differs ? QStringLiteral("Wartości różnią się między wariantami.")
+                                   : QStringLiteral("Wartości jednakowe we wszystkich wariantach."));
         if (!betterRule(row).empty()) tip += QStringLiteral("\n") + qs(betterRule(row));
         name->setToolTip(tip);
         if (row.differs) name->setForeground(chartColor(chart::kDiffersInk));

@@ -67,6 +67,10 @@ TEST_F(VariantsWindowTest, AnEmptyListShowsHowToAddVariants) {
     vw->addCurrent();
     EXPECT_FALSE(vw->emptyHint()->isVisibleTo(vw));
     EXPECT_TRUE(vw->table()->isVisibleTo(vw));
+    // Every row's caption is whole in its tool tip, however narrow its column.
+    const QTableWidgetItem* tf = vw->table()->item(vw->tableRow("Tf"), 0);
+    ASSERT_NE(tf, nullptr);
+    EXPECT_TRUE(tf->toolTip().startsWith(tf->text().trimmed())) << tf->toolTip().toStdString();
     vw->list()->setCurrentRow(0);
     vw->removeSelected();
     EXPECT_TRUE(vw->emptyHint()->isVisibleTo(vw));
