@@ -359,9 +359,9 @@ std::optional<std::string> profileSheet(const Design& design, const ObstacleList
     // Obstacles, as the program's profile marks them: a cross at the obstacle. The start entry
     // (untouched, or saved with a project and read back) is no obstacle the user entered.
     const std::vector<Obstacle>& entries = obstacles.entries();
-    for (std::size_t i = obstacles.firstIsStartEntry() ? 1 : 0; i < entries.size(); ++i) {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (!obstacles.drawn(i)) continue;
         const Obstacle& o = entries[i];
-        if (o.usunieta != 0.0 || !std::isfinite(o.odleg) || !std::isfinite(o.zagl)) continue;
         const CadPoint c = sheet.at(o.odleg, zF - o.zagl);
         constexpr double h = 0.75; // m, half the cross
         sheet.line(CadLayer::Obstacles, {c.x - h, c.y - h}, {c.x + h, c.y + h});

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "drawing/chart_scale.h"
 #include "drawing/chart_style.h"
@@ -28,14 +29,18 @@ using chart::kWaterFill;
 
 constexpr int kLeft = 70, kRight = 30, kTop = 30, kBottom = 40;
 
-// An obstacle the picture shows: not deleted, not the list's empty first entry, and within the
-// physical range of a site (an obstacle record of a project file may hold anything, an infinity
-// included, which would leave the picture no scale).
-bool drawn(const Obstacle& o) {
-    if (o.usunieta != 0 || (o.zagl == 0 && o.odleg == 0)) return false;
+// The obstacles the picture shows: those every drawing shows, within the physical range of a
+// site (one far beyond it would leave the picture no scale).
+std::vector<Obstacle> drawnObstacles(const ObstacleList& obstacles) {
+    std::vector<Obstacle> drawn;
     const double depthRange = kMaxSiteElevation - kMinSiteElevation;
-    return std::isfinite(o.zagl) && std::isfinite(o.odleg) && std::fabs(o.zagl) <= depthRange &&
-           std::fabs(o.odleg) <= kMaxSiteStation;
+    for (std::size_t i = 0; i < obstacles.entries().size(); ++i) {
+        const Obstacle& o = obstacles.entries()[i];
+        if (obstacles.drawn(i) && std::fabs(o.zagl) <= depthRange &&
+            std::fabs(o.odleg) <= kMaxSiteStation)
+            drawn.push_back(o);
+    }
+    return drawn;
 }
 
 // A label's number with the regional decimal separator and no grouping (a station of 1500 m
@@ -141,8 +146,9 @@ SitePicture siteProfilePicture(const DesignAxis& axis, const CoverReport& cover,
         zmin = std::min(zmin, j.z);
         zmax = std::max(zmax, j.z);
     }
-    for (const Obstacle& o : obstacles.entries())
-        if (drawn(o)) zmin = std::min(zmin, F - o.zagl);
+    const std::vector<Obstacle> shownObstacles = drawnObstacles(obstacles);
+    for (const Obstacle& o : shownObstacles)
+        zmin = std::min(zmin, F - o.zagl);
     zmin -= 1.0 + outerDiameter;
     zmax += 1.0;
 
@@ -269,8 +275,7 @@ SitePicture siteProfilePicture(const DesignAxis& axis, const CoverReport& cover,
     // Obstacles: crosses at their depth below the entry level.
     c.penColor(kInk);
     c.penWidth(2);
-    for (const Obstacle& o : obstacles.entries()) {
-        if (!drawn(o)) continue;
+    for (const Obstacle& o : shownObstacles) {
         const int X = m.px(o.odleg), Y = m.py(F - o.zagl);
         c.line(X - 5, Y - 5, X + 6, Y + 6);
         c.line(X - 5, Y + 5, X + 6, Y - 6);

@@ -1,5 +1,6 @@
 #pragma once
 // The obstacle list Przeszkody: points under the crossing that the user marks on the profile.
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
@@ -36,6 +37,14 @@ public:
     // before an obstacle was entered has). Unlike startEntryUntouched, this stays true while
     // obstacles are appended after it.
     bool firstIsStartEntry() const { return firstIsStart_; }
+    // Whether entry `index` is an obstacle a to-scale drawing (the DXF sheet, the site picture)
+    // shows: not the start entry, not deleted, and with finite numbers (a project file's record
+    // may hold anything, an infinity included).
+    bool drawn(std::size_t index) const {
+        const Obstacle& o = entries_.at(index);
+        return !(index == 0 && firstIsStart_) && o.usunieta == 0.0 && std::isfinite(o.zagl) &&
+               std::isfinite(o.odleg);
+    }
 
 private:
     std::vector<Obstacle> entries_;
